@@ -1,0 +1,36 @@
+#pragma once
+// An operation that completes on a later frame (scene loads, resource loads).
+#include <functional>
+#include <vector>
+
+namespace hw {
+
+class AsyncOperation {
+ public:
+  virtual ~AsyncOperation() = default;
+  bool isDone() const { return done_; }
+  float progress() const { return done_ ? 1.0f : progress_; }
+  void SetProgress(float p) { progress_ = p; }
+  // Runs at once when already done.
+  void OnCompleted(std::function<void()> fn) {
+    if (done_) {
+      fn();
+      return;
+    }
+    completed_.push_back(std::move(fn));
+  }
+  void Complete() {
+    if (done_) return;
+    done_ = true;
+    auto list = std::move(completed_);
+    completed_.clear();
+    for (auto& fn : list) fn();
+  }
+
+ private:
+  bool done_ = false;
+  float progress_ = 0;
+  std::vector<std::function<void()>> completed_;
+};
+
+}  // namespace hw
