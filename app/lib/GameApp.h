@@ -1,0 +1,42 @@
+#pragma once
+// Runs the game: sets up the engine, the save and the scenes, then the window or headless loop.
+#include <memory>
+#include <string>
+
+#include "app/lib/AppOptions.h"
+
+namespace hw {
+class Engine;
+class PreferenceStore;
+}  // namespace hw
+
+namespace hw::app {
+
+class GameApp {
+ public:
+  explicit GameApp(AppOptions options);
+  ~GameApp();
+
+  // Exit code: 0 done, 1 error.
+  int Run();
+
+  // Builds the engine, save and scenes without running frames (tests drive it).
+  bool Init();
+  Engine& engine() { return *engine_; }
+  std::shared_ptr<PreferenceStore> store() const { return store_; }
+  const std::string& assetsDir() const { return assetsDir_; }
+
+ private:
+  int RunHeadless();
+  int RunWindow();
+  bool FrameLimitReached() const;
+
+  AppOptions options_;
+  std::string assetsDir_;
+  std::unique_ptr<Engine> engine_;
+  std::shared_ptr<PreferenceStore> store_;
+};
+
+std::string FindAssetsDir(const AppOptions& options);
+
+}  // namespace hw::app
