@@ -22,9 +22,6 @@ class Marker : public Component {
   std::vector<int> numbers;
   Handle<GameObject> target;
   Handle<Marker> peer;
-  void InitDP(Container&) override {
-    if (trace) trace->Add(label + ".inject");
-  }
   void Awake() override {
     if (trace) trace->Add(label + ".awake");
   }
@@ -65,7 +62,10 @@ class SceneTest : public EngineFixture {
 TEST_F(SceneTest, LoadInjectsWholeSceneBeforeAnyCreatedHookAndStartsLater) {
   RegisterCodeScene("S");
   auto conn = engine.scenes().onSceneConstructed.Subscribe([](Scene& s) {
-    s.injector = [](Component& c) { c.InitDP(*static_cast<Container*>(nullptr)); };
+    s.injector = [](Component& c) {
+      auto& m = static_cast<Marker&>(c);
+      m.trace->Add(m.label + ".inject");
+    };
   });
   auto op = engine.scenes().LoadSceneAsync("S");
   ASSERT_TRUE(op);
