@@ -1,0 +1,13 @@
+#include "foundation/util/EntityLifecycleListener.h"
+
+namespace hw {
+
+void EntityLifecycleListener::OnEnable() {
+  if (onActive) onActive();
+}
+
+void EntityLifecycleListener::OnDisable() {
+  if (onDeactive) onDeactive();
+}
+
+}  // namespace hw
