@@ -45,8 +45,9 @@ class TypeBuilder {
  public:
   explicit TypeBuilder(ComponentType& t) : type_(t) {}
 
-  template <class F>
-  TypeBuilder& Field(std::string name, F T::*member) {
+  // The member may live in a base class of T.
+  template <class F, class B, class = std::enable_if_t<std::is_base_of_v<B, T>>>
+  TypeBuilder& Field(std::string name, F B::*member) {
     type_.fields.push_back({std::move(name), [member](Component& c, const nlohmann::json& j, ReferenceSink& refs, std::string& err) {
                               return ReadInto(static_cast<T&>(c), member, j, refs, err);
                             }});
@@ -62,8 +63,8 @@ class TypeBuilder {
   }
 
  private:
-  template <class F>
-  static bool ReadInto(T& obj, F T::*member, const nlohmann::json& j, ReferenceSink& refs, std::string& err) {
+  template <class F, class B>
+  static bool ReadInto(T& obj, F B::*member, const nlohmann::json& j, ReferenceSink& refs, std::string& err) {
     if constexpr (IsHandle<F>::value) {
       if (!j.is_string()) {
         err = "expected an object path";
