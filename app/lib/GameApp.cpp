@@ -63,8 +63,14 @@ bool GameApp::FrameLimitReached() const {
 }
 
 int GameApp::Run() {
-  if (!Init()) return 1;
-  return options_.headless ? RunHeadless() : RunWindow();
+  try {
+    if (!Init()) return 1;
+    return options_.headless ? RunHeadless() : RunWindow();
+  } catch (const std::exception& e) {
+    // A programming error (a missing binding, say): report it and leave with an error code.
+    log::Error("[GameApp].[Run]: ", e.what());
+    return 1;
+  }
 }
 
 int GameApp::RunHeadless() {
