@@ -1,0 +1,30 @@
+#pragma once
+// Procedural shake of a virtual camera: a profile gives the base wobble per axis and the
+// gains scale it (a gain of 0 holds the view still).
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace hw {
+
+struct NoiseProfile {
+  std::string name;
+  // World units and cycles per second at gain 1.
+  float amplitudeX = 0.05f, amplitudeY = 0.05f;
+  float frequencyX = 1.0f, frequencyY = 1.3f;
+};
+
+struct CameraNoise {
+  NoiseProfile profile;
+  float amplitudeGain = 0;
+  float frequencyGain = 1;
+
+  // Advances the noise clock by dt at the current frequency gain.
+  void Advance(float dt) { time += dt * frequencyGain; }
+  // The view offset now, in world units.
+  Vec2 Offset() const;
+
+  double time = 0;
+};
+
+}  // namespace hw

@@ -1,0 +1,56 @@
+#pragma once
+// What a draw pass draws with: one SDL renderer, the screen it covers and the sprite
+// textures made for that renderer. Rectangles and mesh positions are screen points
+// (pixels from the bottom left), as everywhere in the engine.
+#include <SDL.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace hw {
+
+class Mesh;
+class Screen;
+class SpriteArt;
+
+class DrawContext {
+ public:
+  DrawContext(SDL_Renderer* renderer, SpriteArt& art, const Screen& screen);
+  ~DrawContext();
+  DrawContext(const DrawContext&) = delete;
+  DrawContext& operator=(const DrawContext&) = delete;
+
+  SDL_Renderer* sdl() const { return renderer_; }
+  const Screen& screen() const { return screen_; }
+  SpriteArt& art() const { return art_; }
+
+  // The sprite's texture for this renderer, made on first use; remade when the palette changes.
+  SDL_Texture* SpriteTexture(std::string_view name);
+
+  SDL_FRect ToSdl(const Rect& screenRect) const;
+  void Clear(Color c);
+  void FillRect(const Rect& screenRect, Color c);
+  // angle in degrees, counter-clockwise as in the world, around pivot (fractions of the
+  // rectangle from its bottom left).
+  void DrawTexture(SDL_Texture* texture, const Rect& screenRect, Color tint, bool flipX = false, bool flipY = false,
+                   float angle = 0, Vec2 pivot = {0.5f, 0.5f});
+  // toScreen maps a vertex position to a screen point; without it positions are screen points.
+  bool DrawMesh(const Mesh& mesh, SDL_Texture* texture, const std::function<Vec2(Vec3)>& toScreen = {});
+
+  int drawCalls() const { return drawCalls_; }
+  void ResetDrawCalls() { drawCalls_ = 0; }
+
+ private:
+  SDL_Renderer* renderer_;
+  SpriteArt& art_;
+  const Screen& screen_;
+  int artVersion_ = -1;
+  std::map<std::string, SDL_Texture*, std::less<>> textures_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace hw

@@ -1,0 +1,45 @@
+#include "run/camera/CameraBorder.h"
+
+#include "engine/core/Engine.h"
+#include "engine/render/Screen.h"
+
+namespace hw {
+
+VirtualCamera* CameraBorder::ViewCamera() const {
+  if (VirtualCamera* c = camer.Get()) return c;
+  return GetComponent<VirtualCamera>();
+}
+
+void CameraBorder::Start() {
+  VirtualCamera* c = ViewCamera();
+  if (!c) return;
+  const Screen* screen = engine().GetService<Screen>();
+  Screen fallback;
+  const Screen& s = screen ? *screen : fallback;
+  halfScreenHeight = c->orthographicSize;
+  halfScreenWidth = halfScreenHeight * static_cast<float>(s.width()) / static_cast<float>(s.height());
+}
+
+void CameraBorder::Update() {
+  VirtualCamera* c = ViewCamera();
+  if (!c) return;
+  float x = c->transform().position().x;
+  auto place = [](GameObject* border, float bx) {
+    if (!border) return;
+    Vec3 p = border->transform().position();
+    border->transform().SetPosition({bx, p.y, p.z});
+  };
+  place(leftBorder.Get(), x - halfScreenWidth);
+  place(rightBorder.Get(), x + halfScreenWidth);
+}
+
+void CameraBorder::SetBordersActive(bool active) {
+  if (GameObject* l = leftBorder.Get()) l->SetActive(active);
+  if (GameObject* r = rightBorder.Get()) r->SetActive(active);
+}
+
+void CameraBorder::OnEnable() { SetBordersActive(true); }
+
+void CameraBorder::OnDisable() { SetBordersActive(false); }
+
+}  // namespace hw
