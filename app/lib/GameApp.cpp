@@ -5,9 +5,26 @@
 #include <filesystem>
 #include <system_error>
 
+#include <SDL.h>
+
+#include <thread>
+
+#include "engine/anim/AnimRegistration.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/camera/CameraTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/PreferenceStore.h"
+#include "engine/data/Resources.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputScriptPlayer.h"
+#include "engine/input/SdlEventPump.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/HeadlessBackend.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlWindowBackend.h"
 #include "foundation/store/LocalStore.h"
 
 namespace hw::app {
@@ -53,7 +70,50 @@ bool GameApp::Init() {
   if (ec) log::Warn("[GameApp].[Init]: cannot create the save folder ", dataDir, ": ", ec.message());
   store_ = PreferenceStore::Open(dataDir);
   LocalStore::SetStore(store_);
+
+  if (!InstallEngineLayers()) return false;
   return true;
+}
+
+bool GameApp::InstallEngineLayers() {
+  Engine& e = *engine_;
+  RegisterPhysicsComponents();
+  RegisterRenderTypes();
+  RegisterAnimComponents();
+  RegisterCameraTypes();
+
+  Input& input = Input::Install(e);
+  std::unique_ptr<RenderBackend> backend;
+  if (!options_.headless) {
+    backend = SdlWindowBackend::Create("Homeward");
+    if (!backend) {
+      log::Error("[GameApp].[Init]: cannot open a window: ", SDL_GetError(), " (try --headless)");
+      return false;
+    }
+    SdlEventPump::Install(e, input);
+  }
+  if (backend) {
+    Renderer::Install(e, std::move(backend));
+  } else {
+    Renderer::Install(e);
+  }
+  if (!options_.inputScript.empty()) {
+    auto events = InputScript::LoadFile(options_.inputScript);
+    if (!events) {
+      log::Error("[GameApp].[Init]: cannot read the input script ", options_.inputScript);
+      return false;
+    }
+    InputScriptPlayer::Install(e, input, std::move(*events));
+  }
+  AudioEngine::InstallDefault(e, Resources(assetsDir_), options_.headless);
+  return true;
+}
+
+void GameApp::Finish() {
+  if (options_.screenshot.empty()) return;
+  auto* renderer = engine_->GetService<Renderer>();
+  if (!renderer || !renderer->SaveScreenshot(options_.screenshot))
+    log::Warn("[GameApp].[Finish]: could not write the screenshot ", options_.screenshot);
 }
 
 bool GameApp::FrameLimitReached() const {
@@ -77,12 +137,25 @@ int GameApp::RunHeadless() {
   // Without a limit a headless run would never end.
   if (!options_.frames && !options_.seconds) options_.seconds = 10;
   while (!FrameLimitReached() && !engine_->quitRequested()) engine_->Step(Time::kHeadlessFrameTime);
+  Finish();
   return 0;
 }
 
 int GameApp::RunWindow() {
-  log::Warn("[GameApp].[RunWindow]: no window backend yet; running headless");
-  return RunHeadless();
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  constexpr auto kFrame = std::chrono::microseconds(16667);
+  while (!FrameLimitReached() && !engine_->quitRequested()) {
+    auto now = Clock::now();
+    float dt = std::chrono::duration<float>(now - last).count();
+    last = now;
+    // A stall (a dragged window, a debugger) must not become one huge step.
+    engine_->Step(dt > 0.1f ? 0.1f : dt);
+    auto spent = Clock::now() - now;
+    if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
+  }
+  Finish();
+  return 0;
 }
 
 }  // namespace hw::app

@@ -27,6 +27,8 @@ class GameApp {
   const std::string& assetsDir() const { return assetsDir_; }
 
  private:
+  bool InstallEngineLayers();
+  void Finish();
   int RunHeadless();
   int RunWindow();
   bool FrameLimitReached() const;
