@@ -1,0 +1,10 @@
+#include "engine/ui/Button.h"
+
+namespace hw {
+
+void Button::OnPointerClick(PointerEventData&) {
+  if (!interactable || !isActiveAndEnabled()) return;
+  onClick.Invoke();
+}
+
+}  // namespace hw

@@ -1,0 +1,16 @@
+#pragma once
+// Clips the drawing and the pointer rays of everything below it to its own rectangle.
+#include "engine/core/Component.h"
+#include "engine/ui/RectTransform.h"
+
+namespace hw {
+
+class RectMask : public Component {
+ public:
+  RectTransform& rectTransform() const;
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace hw
