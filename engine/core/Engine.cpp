@@ -24,6 +24,7 @@ Engine::~Engine() {
   for (auto& r : routines_)
     if (r->h) r->h.destroy();
   routines_.clear();
+  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
   services_.clear();
 }
 

@@ -61,9 +61,13 @@ class Engine {
     auto it = services_.find(std::type_index(typeid(T)));
     return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
   }
+  // Services are released in reverse order of first setting, so a later layer's service
+  // (UI textures, say) goes before the one it was made from (the renderer).
   template <class T>
   void SetService(std::shared_ptr<T> s) {
-    services_[std::type_index(typeid(T))] = std::move(s);
+    auto key = std::type_index(typeid(T));
+    if (!services_.count(key)) serviceOrder_.push_back(key);
+    services_[key] = std::move(s);
   }
 
   // A new live root object in the active scene, or under parent.
@@ -159,6 +163,7 @@ class Engine {
   std::unique_ptr<SceneManager> scenes_;
   std::vector<System> systems_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  std::vector<std::type_index> serviceOrder_;
   std::vector<Component*> active_;  // engine bookkeeping; entries removed on disable
   bool activeDirty_ = false;
   std::vector<Handle<Component>> pendingStarts_;
