@@ -1,0 +1,20 @@
+#pragma once
+// Stands in for the catalogue until it is built: remembers which entries were unlocked.
+#include <vector>
+
+#include "foundation/contracts/IDirectoryMgr.h"
+
+namespace hw {
+
+class DirectoryMgrStandIn : public IDirectoryMgr {
+ public:
+  void unlockNewDirectory(DirectoryEnum entry) override;
+  bool IsUnlocked(DirectoryEnum entry) const;
+  // In the order of their first unlock.
+  const std::vector<DirectoryEnum>& unlocked() const { return unlocked_; }
+
+ private:
+  std::vector<DirectoryEnum> unlocked_;
+};
+
+}  // namespace hw

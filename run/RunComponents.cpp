@@ -1,0 +1,36 @@
+#include "run/RunComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/data/Json.h"
+#include "run/buff/BuffManager.h"
+#include "run/daylevel/DayLevelMgr.h"
+#include "run/level/LevelControl.h"
+#include "run/ui/UIControl.h"
+#include "run/world/GameWorld.h"
+
+namespace hw {
+
+namespace {
+void ReadRandomLevelPool(DayLevelMgr& mgr, const nlohmann::json& value) {
+  std::vector<SceneInfo> pool;
+  if (Json::ReadTree(value, pool) == JsonReadResult::Invalid) {
+    log::Warn("[RunComponents].[DayLevelMgr]: randomLevelPool is not a list of {sceneType, sceneName}");
+    return;
+  }
+  mgr.randomLevelPool = std::move(pool);
+}
+}  // namespace
+
+void RegisterRunComponents() {
+  auto& registry = ComponentRegistry::Instance();
+  registry.Register<GameWorld>("GameWorld").Field("testScene", &GameWorld::testScene);
+  registry.Register<DayLevelMgr>("DayLevelMgr").Custom("randomLevelPool", ReadRandomLevelPool);
+  registry.Register<LevelControl>("LevelControl")
+      .Field("sceneType", &LevelControl::sceneType)
+      .Field("autoStart", &LevelControl::autoStart);
+  registry.Register<BuffManager>("BuffManager");
+  registry.Register<UIControl>("UIControl");
+}
+
+}  // namespace hw

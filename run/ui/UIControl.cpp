@@ -1,0 +1,7 @@
+#include "run/ui/UIControl.h"
+
+namespace hw {
+
+void UIControl::OpenPauseUI() { ++pauseOpenCount_; }
+
+}  // namespace hw

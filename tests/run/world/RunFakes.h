@@ -1,0 +1,85 @@
+#pragma once
+// Test doubles of the run's collaborators, and a day-level data made in code.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "foundation/contracts/IADServer.h"
+#include "foundation/contracts/IUserBehaviorUpload.h"
+#include "run/daylevel/IDayLevelSetting.h"
+#include "run/world/IDifficultyProvider.h"
+
+namespace hw::test {
+
+class FakeADServer : public IADServer {
+ public:
+  std::vector<ADPlacementEnum> played;
+  std::vector<ADPlacementEnum> loaded;
+  bool playing = false;
+
+  bool hasPlayingAD() const override { return playing; }
+  void LoadAD(ADPlacementEnum placement) override { loaded.push_back(placement); }
+  void PlayAD(ADPlacementEnum placement) override {
+    played.push_back(placement);
+    onADPlayEvent.Raise(placement);
+  }
+  void PlayADError() override { Finish(played.empty() ? ADPlacementEnum::None : played.back(), false); }
+  bool GetPlayableByPlacement(ADPlacementEnum) override { return true; }
+  void Finish(ADPlacementEnum placement, bool validity) { onADFinishedEvent.Raise(ADCloseMsg{placement, validity}); }
+};
+
+class FakeUpload : public IUserBehaviorUpload {
+ public:
+  std::vector<int> days;
+  void SetUserDay(int level) override { days.push_back(level); }
+};
+
+// Every named set answers with the given speed values and no tuning record object.
+class FakeDifficulty : public IDifficultyProvider {
+ public:
+  std::map<std::string, DayDifficulty, std::less<>> sets;
+  std::optional<DayDifficulty> GetSettingByName(std::string_view name) override {
+    auto it = sets.find(name);
+    if (it == sets.end()) return std::nullopt;
+    return it->second;
+  }
+  void Add(std::string name, float initSpeedLevel, float speedAdditionFactor) {
+    DayDifficulty d;
+    d.initSpeedLevel = initSpeedLevel;
+    d.speedAdditionFactor = speedAdditionFactor;
+    sets[std::move(name)] = d;
+  }
+};
+
+class DaysInCode : public IDayLevelSetting {
+ public:
+  std::vector<DayLevelConfig> days;
+  const std::vector<DayLevelConfig>& dayLevelArr() const override { return days; }
+  int maxDay() const override {
+    int m = 0;
+    for (auto& d : days)
+      if (d.dayNum < 1000 && d.dayNum > m) m = d.dayNum;
+    return m;
+  }
+};
+
+inline LevelSceneConfig Entry(std::string scene, int levelCount, bool forbidShop = false, int roomCount = 3,
+                              int difficulty = 1) {
+  LevelSceneConfig e;
+  e.sceneName = std::move(scene);
+  e.levelCount = levelCount;
+  e.forbidNextSceneIsShop = forbidShop;
+  e.roomCount = roomCount;
+  e.difficulty = difficulty;
+  return e;
+}
+
+inline DayLevelConfig Day(int dayNum, std::vector<LevelSceneConfig> entries, std::string difficulty = "Default") {
+  DayLevelConfig d;
+  d.dayNum = dayNum;
+  d.difficulty = std::move(difficulty);
+  d.levelConfigs = std::move(entries);
+  return d;
+}
+
+}  // namespace hw::test
