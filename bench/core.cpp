@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/data/PreferenceStore.h"
+#include "foundation/timer/TimerMgr.h"
 
 namespace {
 
@@ -24,6 +25,17 @@ void BM_FrameWith1000UpdatingObjects(benchmark::State& state) {
   for (auto _ : state) engine.Step();
 }
 BENCHMARK(BM_FrameWith1000UpdatingObjects);
+
+void BM_TickWith10000Timers(benchmark::State& state) {
+  hw::Engine engine(1);
+  hw::TimerMgr timers(engine);
+  for (int i = 0; i < 10000; ++i) timers.Register(1000.0f + static_cast<float>(i), [] {});
+  for (auto _ : state) {
+    engine.Step();
+    timers.Tick();
+  }
+}
+BENCHMARK(BM_TickWith10000Timers);
 
 void BM_1000PreferenceWrites(benchmark::State& state) {
   auto dir = std::filesystem::temp_directory_path() / "hw-bench-prefs";
