@@ -1,5 +1,8 @@
 #include "engine/render/SpriteArt.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -42,15 +45,32 @@ bool SpriteArt::Load() {
     log::Warn("[SpriteArt].[Load]: no ", kDocument, " under ", resources_.Root().string(), "; every sprite is a placeholder box");
     return false;
   }
-  auto text = resources_.LoadText(kDocument);
-  if (!text) return false;
-  auto doc = nlohmann::json::parse(*text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    log::Warn("[SpriteArt].[Load]: ", kDocument, " is not a JSON object");
-    return false;
+  // The main sheet first, then every other description file of the folder in name order,
+  // so each part of the game can keep its own art file.
+  std::vector<std::string> documents{kDocument};
+  std::error_code ec;
+  auto folder = resources_.Root() / "art";
+  std::vector<std::string> extra;
+  for (auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    std::string rel = "art/" + entry.path().filename().string();
+    if (rel != kDocument) extra.push_back(rel);
   }
-  LoadFromJson(doc, kDocument);
-  return true;
+  std::sort(extra.begin(), extra.end());
+  documents.insert(documents.end(), extra.begin(), extra.end());
+  bool any = false;
+  for (auto& docName : documents) {
+    auto text = resources_.LoadText(docName);
+    if (!text) continue;
+    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+      log::Warn("[SpriteArt].[Load]: ", docName, " is not a JSON object");
+      continue;
+    }
+    LoadFromJson(doc, docName);
+    any = true;
+  }
+  return any;
 }
 
 void SpriteArt::LoadFromJson(const nlohmann::json& doc, std::string_view source) {
