@@ -1,11 +1,12 @@
 #pragma once
 // An operation that completes on a later frame (scene loads, resource loads).
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace hw {
 
-class AsyncOperation {
+class AsyncOperation : public std::enable_shared_from_this<AsyncOperation> {
  public:
   virtual ~AsyncOperation() = default;
   bool isDone() const { return done_; }

@@ -71,14 +71,20 @@ void SetWait(Routine::Handle h, std::function<bool()> ready) {
 }
 }  // namespace
 
-void WaitUntil::await_suspend(Routine::Handle h) const { SetWait(h, condition); }
+void WaitUntil::await_suspend(Routine::Handle h) const {
+  std::unique_ptr<std::function<bool()>> c(condition);
+  SetWait(h, std::move(*c));
+}
 
 void WaitWhile::await_suspend(Routine::Handle h) const {
-  SetWait(h, [c = condition] { return !c(); });
+  std::unique_ptr<std::function<bool()>> c(condition);
+  SetWait(h, [f = std::move(*c)] { return !f(); });
 }
 
 void WaitForAsync::await_suspend(Routine::Handle h) const {
-  SetWait(h, [o = op] { return !o || o->isDone(); });
+  std::shared_ptr<AsyncOperation> keep = op ? op->weak_from_this().lock() : nullptr;
+  AsyncOperation* raw = op;
+  SetWait(h, [keep, raw] { return !raw || raw->isDone(); });
 }
 
 }  // namespace hw

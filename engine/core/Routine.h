@@ -97,19 +97,26 @@ struct WaitFrames : WaitBase {
 struct NextFrame : WaitFrames {
   NextFrame() : WaitFrames(1) {}
 };
+// GCC 12 destroys the temporaries of a co_await expression twice, so these waits own nothing
+// while they are temporaries: the condition moves to the heap and then into the promise.
+// Callers must not put owning temporaries (a lambda capturing a shared_ptr or a string, a
+// returned shared_ptr) into the co_await expression itself; name them first.
 struct WaitUntil : WaitBase {
-  std::function<bool()> condition;
-  explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+  std::function<bool()>* condition;
+  template <class F>
+  explicit WaitUntil(F&& c) : condition(new std::function<bool()>(std::forward<F>(c))) {}
   void await_suspend(Routine::Handle h) const;
 };
 struct WaitWhile : WaitBase {
-  std::function<bool()> condition;
-  explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
+  std::function<bool()>* condition;
+  template <class F>
+  explicit WaitWhile(F&& c) : condition(new std::function<bool()>(std::forward<F>(c))) {}
   void await_suspend(Routine::Handle h) const;
 };
+// Pass a named operation: the routine keeps it alive until it completes.
 struct WaitForAsync : WaitBase {
-  std::shared_ptr<AsyncOperation> op;
-  explicit WaitForAsync(std::shared_ptr<AsyncOperation> o) : op(std::move(o)) {}
+  AsyncOperation* op;
+  explicit WaitForAsync(const std::shared_ptr<AsyncOperation>& o) : op(o.get()) {}
   void await_suspend(Routine::Handle h) const;
 };
 

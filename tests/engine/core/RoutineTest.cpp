@@ -155,3 +155,48 @@ TEST(EventTest, RaiseToleratesSubscribeAndUnsubscribeDuringRaise) {
 
 }  // namespace
 }  // namespace hw
+
+namespace hw {
+namespace {
+
+class Loader : public Component {
+ public:
+  bool resumed = false;
+  Routine WaitForOp(std::shared_ptr<AsyncOperation> op) {
+    co_await WaitForAsync(op);
+    resumed = true;
+  }
+  Routine WaitForFlag(std::shared_ptr<int> flag) {
+    // An owning capture is named first: temporaries of a co_await expression must own nothing.
+    auto ready = [flag] { return *flag == 1; };
+    co_await WaitUntil(ready);
+    resumed = *flag == 1;
+  }
+};
+
+TEST_F(RoutineTest, WaitsKeepTheirOperationAliveAndOwnNothingAsTemporaries) {
+  auto* l = engine.CreateGameObject("l")->AddComponent<Loader>();
+  auto op = std::make_shared<AsyncOperation>();
+  std::weak_ptr<AsyncOperation> weak = op;
+  l->StartCoroutine(l->WaitForOp(op));
+  op.reset();  // the routine's wait keeps it alive
+  Frames(2);
+  ASSERT_FALSE(weak.expired());
+  EXPECT_FALSE(l->resumed);
+  weak.lock()->Complete();
+  Frames(1);
+  EXPECT_TRUE(l->resumed);
+
+  auto* m = engine.CreateGameObject("m")->AddComponent<Loader>();
+  auto flag = std::make_shared<int>(0);
+  m->StartCoroutine(m->WaitForFlag(flag));
+  Frames(2);
+  *flag = 1;
+  Frames(2);
+  EXPECT_TRUE(m->resumed);
+  Frames(1);
+  EXPECT_EQ(flag.use_count(), 1);
+}
+
+}  // namespace
+}  // namespace hw
