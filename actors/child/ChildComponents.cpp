@@ -1,0 +1,45 @@
+#include "actors/child/ChildComponents.h"
+
+#include "actors/child/Child.h"
+#include "actors/child/ChildEffectState.h"
+#include "actors/child/ChildGameControl.h"
+#include "actors/child/ChildStateControl.h"
+#include "actors/child/ChildStatus.h"
+#include "engine/core/ComponentRegistry.h"
+#include "run/bomb/BoomManager.h"
+#include "run/buff/BuffManager.h"
+#include "run/camera/CameraShake.h"
+
+namespace hw {
+
+void RegisterChildComponents() {
+  auto& r = ComponentRegistry::Instance();
+  r.Register<ChildGameControl>("ChildGameControl")
+      .Field("beatbackSpeed", &ChildGameControl::beatbackSpeed)
+      .Field("boomCD", &ChildGameControl::boomCD)
+      .Field("watchTVCD", &ChildGameControl::watchTVCD)
+      .Field("stateControl", &ChildGameControl::stateControl)
+      .Field("cameraShake", &ChildGameControl::cameraShake)
+      .Field("speed", &ChildGameControl::speed)
+      .Field("moveRule", &ChildGameControl::moveRule)
+      .Field("smallBoomRange", &ChildGameControl::smallBoomRange)
+      .Field("kickRange", &ChildGameControl::kickRange)
+      .Field("longWeaponKickRangeAddition", &ChildGameControl::longWeaponKickRangeAddition)
+      .Field("sheepEffectPrefab", &ChildGameControl::sheepEffectPrefab)
+      .Field("basketballEffectPrefab", &ChildGameControl::basketballEffectPrefab)
+      .Field("cartBuckle", &ChildGameControl::cartBuckle)
+      .Field("cartGetOffMoveDistance", &ChildGameControl::cartGetOffMoveDistance)
+      .Field("kickCD", &ChildGameControl::kickCD)
+      .Field("kickBigCarCD", &ChildGameControl::kickBigCarCD)
+      .Field("supportNearLimiter", &ChildGameControl::supportNearLimiter)
+      .Field("suppoerFarLimiter", &ChildGameControl::suppoerFarLimiter);
+  r.Register<ChildStateControl>("ChildStateControl").Field("animator", &ChildStateControl::animator);
+  r.Register<ChildEffectState>("ChildEffectState").Field("animator", &ChildEffectState::animator);
+  r.Register<Child>("Child").Field("childGameControl", &Child::childGameControl);
+  r.Register<ChildStatus>("ChildStatus")
+      .Field("_buffMgr", &ChildStatus::buffManager)
+      .Field("_boomMgr", &ChildStatus::boomManager)
+      .Field("initBuffArr", &ChildStatus::initBuffArr);
+}
+
+}  // namespace hw

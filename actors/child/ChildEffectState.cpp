@@ -1,0 +1,11 @@
+#include "actors/child/ChildEffectState.h"
+
+namespace hw {
+
+void ChildEffectState::Fire(ChildEffectAnimatorParam p) {
+  Animator* a = animator.Get();
+  if (!a) a = GetComponent<Animator>();
+  if (a) a->SetTrigger(EnumName(p));
+}
+
+}  // namespace hw

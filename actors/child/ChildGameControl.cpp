@@ -1,0 +1,417 @@
+#include "actors/child/ChildGameControl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "actors/child/ChildEffectState.h"
+#include "actors/child/ChildStateControl.h"
+#include "actors/child/ChildStatus.h"
+#include "actors/child/IBigCarBattleMgr.h"
+#include "actors/child/IChildBuffSource.h"
+#include "actors/child/IPlayerInteractTrigger.h"
+#include "actors/child/ISupportableFather.h"
+#include "actors/entity/IDestoryableEntity.h"
+#include "actors/input/PlayerInput.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
+#include "engine/di/Container.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "foundation/audio/SoundIds.h"
+#include "foundation/contracts/IDirectoryMgr.h"
+#include "run/bomb/BoomManager.h"
+#include "run/camera/CameraControl.h"
+#include "run/event/GameEventMgr.h"
+#include "run/level/IGameModeMgr.h"
+#include "run/level/LevelControl.h"
+#include "run/stats/GameDataMgr.h"
+#include "run/ui/UIControl.h"
+#include "run/world/GameWorld.h"
+
+namespace hw {
+
+namespace {
+// The rush to the father runs at a fixed speed.
+constexpr float kRushSpeed = 50;
+constexpr float kSprintBoxWidth = 6;
+
+template <class T>
+Handle<T> HandleOf(const std::shared_ptr<T>& p) {
+  return p ? Handle<T>(p) : Handle<T>{};
+}
+}  // namespace
+
+ChildGameControl::ActionHandler ChildGameControl::MakeAction(std::function<bool()> fn) {
+  return std::make_shared<const std::function<bool()>>(std::move(fn));
+}
+
+ChildGameControl::ChildGameControl() {
+  RegisterAction(ChildActionEnum::Kick, MakeAction([this] { return Kick(); }));
+  RegisterAction(ChildActionEnum::Support, MakeAction([this] { return Support(); }));
+  RegisterAction(ChildActionEnum::CatchSpit, MakeAction([this] { return CatchSpit(); }));
+  RegisterAction(ChildActionEnum::EnterShop, MakeAction([this] { return EnterShop(); }));
+  RegisterAction(ChildActionEnum::WatchTV, MakeAction([this] { return WatchTV(); }));
+  RegisterAction(ChildActionEnum::TalkWithNPC, MakeAction([this] { return TalkWithNPC(); }));
+  RegisterAction(ChildActionEnum::BuyGoods, MakeAction([this] { return BuyGoods(); }));
+  RegisterAction(ChildActionEnum::InteractTrigger, MakeAction([this] { return InteractTrigger(); }));
+}
+
+ChildGameControl::~ChildGameControl() {
+  if (BoomManager* boom = Boom()) boom->UseSkillHandle = nullptr;
+}
+
+void ChildGameControl::InitDP(Container& container) {
+  Collaborators c;
+  c.status = HandleOf(container.TryResolve<ChildStatus>());
+  c.father = HandleOf(container.TryResolve<ISupportableFather>());
+  c.gameDataMgr = HandleOf(container.TryResolve<GameDataMgr>());
+  c.levelCtl = HandleOf(container.TryResolve<LevelControl>());
+  c.uiCtl = HandleOf(container.TryResolve<UIControl>());
+  c.playerInput = HandleOf(container.TryResolve<PlayerInput>());
+  c.cameraCtl = HandleOf(container.TryResolve<CameraControl>());
+  c.game = HandleOf(container.TryResolve<GameWorld>());
+  c.directoryMgr = container.TryResolve<IDirectoryMgr>();
+  c.gameModeMgr = container.TryResolve<IGameModeMgr>();
+  c.eventMgr = HandleOf(container.TryResolve<GameEventMgr>());
+  SetCollaborators(std::move(c));
+}
+
+void ChildGameControl::SetCollaborators(Collaborators c) {
+  if (BoomManager* old = Boom()) old->UseSkillHandle = nullptr;
+  c_ = std::move(c);
+  if (BoomManager* boom = Boom()) boom->UseSkillHandle = [this] { ThrowBoom(); };
+}
+
+void ChildGameControl::Start() {
+  if (!boxCollider2D_)
+    if (auto* box = GetComponent<BoxCollider2D>()) boxCollider2D_ = box->GetHandle<BoxCollider2D>();
+  if (!stateControl)
+    if (auto* state = GetComponent<ChildStateControl>()) stateControl = state->GetHandle<ChildStateControl>();
+  sprintState_ = SprintStateEnum::None;
+  subscriptions_.Clear();
+  if (ISupportableFather* father = c_.father.Get()) {
+    subscriptions_ += father->AttackPlayerEvent().Subscribe([this] { OnFatherAttack(); });
+    subscriptions_ += father->EndSpitEvent().Subscribe([this] { OnEndSpit(); });
+  }
+  if (ChildStateControl* state = State()) {
+    subscriptions_ +=
+        state->onChangeOperateStateEvent.Subscribe([this](bool operable) { animationLockOperate = operable; });
+    subscriptions_ += state->onBoomBeginEvent.Subscribe([this](bool consume) { BeginBoom(consume); });
+    subscriptions_ += state->onHitEnemyEvent.Subscribe([this] { KickHit(); });
+    subscriptions_ += state->onCreatePocket.Subscribe([this] { OnCreatePocket(); });
+  }
+}
+
+void ChildGameControl::Update() { Step(engine().time().deltaTime()); }
+
+float ChildGameControl::Now() const { return static_cast<float>(engine().time().time()); }
+
+IChildBuffSource* ChildGameControl::Buffs() const {
+  ChildStatus* status = c_.status.Get();
+  return status ? &status->buffs() : nullptr;
+}
+
+BoomManager* ChildGameControl::Boom() const {
+  ChildStatus* status = c_.status.Get();
+  return status ? status->boomManager.Get() : nullptr;
+}
+
+ChildStateControl* ChildGameControl::State() const { return stateControl.Get(); }
+
+void ChildGameControl::PostSound(std::uint32_t event) {
+  if (AudioEngine* audio = AudioEngine::Of(engine())) audio->PostEvent(event, &gameObject());
+}
+
+// ---- facing and position
+
+DirectEnum ChildGameControl::moveDirect() const {
+  return transform().localScale().x > 0 ? DirectEnum::Right : DirectEnum::Left;
+}
+
+void ChildGameControl::SetFacing(DirectEnum direct) {
+  if (direct == DirectEnum::None) return;
+  Vec3 s = transform().localScale();
+  float magnitude = std::fabs(s.x);
+  s.x = direct == DirectEnum::Right ? magnitude : -magnitude;
+  transform().SetLocalScale(s);
+}
+
+void ChildGameControl::SetMoveDirect(DirectEnum direct) {
+  foceDirect = direct;
+  onChangeFoceMoveEvent.Raise(direct);
+}
+
+void ChildGameControl::FixPosition(float x, float, float) {
+  Vec3 p = transform().position();
+  transform().SetPosition({x, p.y, p.z});
+}
+
+void ChildGameControl::TurnToFather() {
+  ISupportableFather* father = c_.father.Get();
+  if (!father) return;
+  float fx = father->fatherTransform().position().x;
+  float cx = transform().position().x;
+  if ((fx > cx && moveDirect() == DirectEnum::Left) || (fx < cx && moveDirect() == DirectEnum::Right))
+    SetFacing(moveDirect() == DirectEnum::Left ? DirectEnum::Right : DirectEnum::Left);
+}
+
+// ---- the frame
+
+void ChildGameControl::Step(float dt) {
+  if (fightBigCarStatus == BigCarBattleEnum::Crash) {
+    FixPosition(
+        transform().position().x + Facing() * (c_.game && c_.game->config ? c_.game->config->sprintCartSpeed : 0) * dt,
+        0, 0);
+    return;
+  }
+  PlayerInput* input = c_.playerInput.Get();
+  if (fightBigCarStatus == BigCarBattleEnum::Confront) return;
+  ReadInputDirection();
+  if (isBeingBeatback) {
+    Beatback(dt);
+  } else if (animationLockOperate) {
+    if (input && input->actionA().down) RunActionPipeline();
+    if (input && input->boom().down && c_.gameModeMgr && c_.gameModeMgr->GetCurrencyGameMode() == GameModeEnum::Normal)
+      ThrowBoom();
+    Move(dt);
+    ClampToFather();
+  } else if (sprintState_ == SprintStateEnum::FatherOnCart) {
+    RideCart(dt);
+  } else if (sprintState_ == SprintStateEnum::RushingToFather) {
+    RushToFather(dt);
+  }
+}
+
+void ChildGameControl::ReadInputDirection() {
+  PlayerInput* input = c_.playerInput.Get();
+  float now = Now();
+  inputTime[0] = input && input->left().state ? now : 0;
+  inputTime[2] = input && input->right().state ? now : 0;
+  if (inputTime[0] > inputTime[2])
+    inputDirect = DirectEnum::Left;
+  else if (inputTime[0] < inputTime[2])
+    inputDirect = DirectEnum::Right;
+  else
+    inputDirect = DirectEnum::None;
+}
+
+void ChildGameControl::Move(float dt) {
+  if (!canOperate()) return;
+  DirectEnum direct = foceDirect != DirectEnum::None ? foceDirect : inputDirect;
+  if (direct != DirectEnum::None) SetFacing(direct);
+  if (ChildStateControl* state = State()) state->SetMoveDirection(Facing(), direct != DirectEnum::None ? 1.0f : 0.0f);
+  if (direct != DirectEnum::None) FixPosition(transform().position().x + Facing() * SummedSpeed() * dt, 0, 0);
+}
+
+float ChildGameControl::SummedSpeed() const {
+  if (foceDirect != DirectEnum::None) return speed;
+  float sum = speed;
+  IChildBuffSource* buffs = Buffs();
+  if (!buffs) return sum;
+  sum += buffs->GetBuffEffectSum(BuffEffectType::AddSpeed);
+  float chase = buffs->GetBuffEffectSum(BuffEffectType::ChaseDadAddSpeed);
+  ISupportableFather* father = c_.father.Get();
+  if (chase > 0 && father && moveDirect() == DirectEnum::Right &&
+      transform().position().x < father->fatherTransform().position().x)
+    sum += chase;
+  if (GameDataMgr* data = c_.gameDataMgr.Get())
+    sum += buffs->GetBuffEffectSum(BuffEffectType::ComboSpeed) * static_cast<float>(data->combo());
+  return sum;
+}
+
+void ChildGameControl::ClampToFather() {
+  LevelControl* level = c_.levelCtl.Get();
+  ISupportableFather* father = c_.father.Get();
+  CameraControl* camera = c_.cameraCtl.Get();
+  if (moveRule != MoveRuleEnum::FollowFather || !father || !camera) return;
+  if (level && level->sceneType == SceneType::Tunnel) return;
+  float h = camera->halfScreenWidth();
+  // Before the camera has measured the view there is nothing to clamp to.
+  if (h <= 0) return;
+  float fx = father->fatherTransform().position().x;
+  float x = transform().position().x;
+  if (x < fx - h)
+    FixPosition(fx - h, 0, 0);
+  else if (x > fx + h)
+    FixPosition(fx + h, 0, 0);
+}
+
+void ChildGameControl::Beatback(float dt) {
+  float step = (beatbackDirec == DirectEnum::Right ? beatbackSpeed : -beatbackSpeed) * dt;
+  FixPosition(transform().position().x + step, 0, 0);
+  float x = transform().position().x;
+  bool passed = beatbackDirec == DirectEnum::Right ? x > beatbackTargetX : x < beatbackTargetX;
+  if (!passed) return;
+  isBeingBeatback = false;
+  if (ChildStateControl* state = State()) state->EndHit();
+}
+
+// ---- the action pipeline
+
+bool ChildGameControl::RegisterAction(ChildActionEnum type, ActionHandler handler) {
+  if (!handler) return false;
+  for (auto& e : actions_)
+    if (e.type == type && e.handler == handler) return false;
+  auto at = std::find_if(actions_.begin(), actions_.end(), [type](const ActionEntry& e) { return e.type > type; });
+  actions_.insert(at, ActionEntry{type, std::move(handler)});
+  return true;
+}
+
+bool ChildGameControl::UnregisterAction(ChildActionEnum type, const ActionHandler& handler) {
+  auto it = std::find_if(actions_.begin(), actions_.end(),
+                         [&](const ActionEntry& e) { return e.type == type && e.handler == handler; });
+  if (it == actions_.end()) return false;
+  actions_.erase(it);
+  return true;
+}
+
+bool ChildGameControl::RunActionPipeline() {
+  // A handler may change the list; run over a copy.
+  auto snapshot = actions_;
+  for (auto& e : snapshot)
+    if ((*e.handler)()) return true;
+  PostSound(SoundIds::EVENTS::PLAY_INVALID);
+  return false;
+}
+
+bool ChildGameControl::RegisterPlayerInteractTrigger(Handle<IPlayerInteractTrigger> trigger) {
+  IPlayerInteractTrigger* t = trigger.Get();
+  if (!t) return false;
+  std::erase_if(triggers_, [](const Handle<IPlayerInteractTrigger>& h) { return !h; });
+  for (auto& h : triggers_)
+    if (h.Get() == t) return false;
+  int priority = t->priority();
+  auto at = std::find_if(triggers_.begin(), triggers_.end(),
+                         [priority](const Handle<IPlayerInteractTrigger>& h) { return h->priority() > priority; });
+  triggers_.insert(at, std::move(trigger));
+  return true;
+}
+
+bool ChildGameControl::UnregisterPlayerInteractTrigger(const IPlayerInteractTrigger* trigger) {
+  auto it = std::find_if(triggers_.begin(), triggers_.end(),
+                         [trigger](const Handle<IPlayerInteractTrigger>& h) { return h.Get() == trigger; });
+  if (it == triggers_.end() || !trigger) return false;
+  triggers_.erase(it);
+  return true;
+}
+
+bool ChildGameControl::InteractTrigger() {
+  std::erase_if(triggers_, [](const Handle<IPlayerInteractTrigger>& h) { return !h; });
+  if (triggers_.empty()) return false;
+  auto first = triggers_.front().Lock();
+  return first->Trigger(*this);
+}
+
+// ---- hit boxes
+
+std::pair<Vec2, Vec2> ChildGameControl::KickBox(Vec3 p, float facing, float w) {
+  return {{p.x + (w - 1) * facing * 0.5f, p.y + 2}, {w, 4}};
+}
+
+std::pair<Vec2, Vec2> ChildGameControl::SprintBox(Vec3 p, float facing, float w) {
+  return {{p.x + facing * w * 0.5f, p.y + 2}, {w, 4}};
+}
+
+std::pair<Vec2, Vec2> ChildGameControl::FatherBox(Vec3 f, float w) { return {{f.x, f.y + 2}, {w, 10}}; }
+
+// ---- child effects
+
+GameObject* ChildGameControl::CreateChildEffect(Vec3 position, const std::string& prefab, float duration,
+                                                ChildEffectEnum effect) {
+  if (prefab.empty() || !engine().HasPrefab(prefab)) return nullptr;
+  GameObject* fx = engine().Instantiate(prefab);
+  if (!fx) return nullptr;
+  fx->SetActive(true);
+  fx->transform().SetPosition(position);
+  Vec3 s = fx->transform().localScale();
+  s.x *= static_cast<float>(Facing());
+  fx->transform().SetLocalScale(s);
+  engine().Destroy(fx, duration);
+  ChildEffectState* state = fx->GetComponent<ChildEffectState>();
+  switch (effect) {
+    case ChildEffectEnum::NormalAttack: {
+      int r = engine().random().Range(0, 100);
+      if (!state) break;
+      if (r <= 32)
+        state->Attack();
+      else if (r > 65)
+        state->Attack4();
+      else
+        state->Attack3();
+      break;
+    }
+    case ChildEffectEnum::RangeAttack:
+      if (state) state->Attack2();
+      break;
+    case ChildEffectEnum::SprintRun:
+      if (state) state->SprintRun();
+      fx->transform().SetParent(&transform(), false);
+      fx->transform().SetLocalPosition({0, 0, 0});
+      break;
+    case ChildEffectEnum::SprintCombination:
+      if (state) state->SprintCombination();
+      break;
+    case ChildEffectEnum::None:
+      break;
+  }
+  return fx;
+}
+
+// ---- the sprint, bombs, big car and shop: the child's side beyond walking and kicking
+
+void ChildGameControl::RushToFather(float dt) {
+  FixPosition(transform().position().x + Facing() * kRushSpeed * dt, 0, 0);
+  auto box = SprintBox(transform().position(), static_cast<float>(Facing()), kSprintBoxWidth);
+  if (!Physics2D::OverlapBoxAll(engine(), box.first, box.second, Layers::GetMask({"Father"})).empty()) PickDadOnCart();
+}
+
+void ChildGameControl::PickDadOnCart() {
+  pickDadOnCart_.Raise();
+  if (ISupportableFather* father = c_.father.Get()) FixPosition(father->fatherTransform().position().x - 5, 0, 0);
+  sprintState_ = SprintStateEnum::FatherOnCart;
+  SetFacing(DirectEnum::Right);
+  if (fightBigCarStatus == BigCarBattleEnum::Prepare) fightBigCarStatus = BigCarBattleEnum::Crash;
+}
+
+void ChildGameControl::RideCart(float dt) {
+  float cartSpeed = c_.game && c_.game->config ? static_cast<float>(c_.game->config->sprintCartSpeed) : 0;
+  FixPosition(transform().position().x + Facing() * cartSpeed * dt, 0, 0);
+  if (!c_.gameModeMgr || c_.gameModeMgr->GetCurrencyGameMode() != GameModeEnum::Sprint) return;
+  targetEnemies.clear();
+  auto box = SprintBox(transform().position(), static_cast<float>(Facing()), kSprintBoxWidth);
+  for (Collider2D* col : Physics2D::OverlapBoxAll(engine(), box.first, box.second, Layers::GetMask({"Barrier"})))
+    if (IDestoryableEntity* e = KickableEntity(*col); e && e->CanDestoryBySprint())
+      if (auto* comp = dynamic_cast<Component*>(e))
+        targetEnemies.push_back(comp->template GetHandle<IDestoryableEntity>());
+  if (!targetEnemies.empty()) KickHit();
+}
+
+void ChildGameControl::ThrowBoom() {
+  BoomManager* boom = Boom();
+  if (!boom || !boom->canUseBoom() || Now() < lastBoomTime + boomCD) return;
+  if (!c_.gameModeMgr || c_.gameModeMgr->GetCurrencyGameMode() != GameModeEnum::Normal) return;
+  if (ISupportableFather* father = c_.father.Get()) father->SetDuringBoom(true);
+  lastBoomTime = Now();
+  if (ChildStateControl* state = State()) state->Skill2();
+}
+
+void ChildGameControl::BeginBoom(bool isConsumeBoom) {
+  if (isConsumeBoom)
+    if (BoomManager* boom = Boom()) boom->usedBoom();
+  if (ISupportableFather* father = c_.father.Get()) father->SetDuringBoom(false);
+}
+
+void ChildGameControl::EnterKickBigCarMode() { fightBigCarStatus = BigCarBattleEnum::Prepare; }
+
+void ChildGameControl::SetBigCarBattleMgr(Handle<IBigCarBattleMgr> mgr) { bigCarBattleMgr_ = std::move(mgr); }
+
+void ChildGameControl::SetBigCarConfrontVigour(float, float coordX) { FixPosition(coordX, 0, 0); }
+
+// The shop's actions act only inside the grandma shop, which this build has not got.
+bool ChildGameControl::EnterShop() { return false; }
+bool ChildGameControl::WatchTV() { return false; }
+bool ChildGameControl::TalkWithNPC() { return false; }
+bool ChildGameControl::BuyGoods() { return false; }
+
+}  // namespace hw

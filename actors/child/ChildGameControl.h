@@ -1,0 +1,226 @@
+#pragma once
+// The controller of the player's child: reads the player's buttons every frame, walks him
+// along the road near the father, and on the action button runs an ordered pipeline of
+// actions of which the first that can act wins (kick, support, spit catch, the shop's
+// actions, interact triggers). Lives in each level scene; the run's managers come from the
+// ChildStatus of "SystemScene".
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actors/child/ChildTypes.h"
+#include "actors/child/IChildGameControl.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "foundation/types/GameTypes.h"
+
+namespace hw {
+
+class BoxCollider2D;
+class CameraControl;
+class CameraShake;
+class ChildStateControl;
+class ChildStatus;
+class Collider2D;
+class GameDataMgr;
+class GameWorld;
+class IChildBuffSource;
+class IDestoryableEntity;
+class IDirectoryMgr;
+class IGameModeMgr;
+class GameEventMgr;
+class IPlayerInteractTrigger;
+class ISupportableFather;
+class LevelControl;
+class PlayerInput;
+class UIControl;
+class BoomManager;
+
+class ChildGameControl : public Component, public IChildGameControl {
+ public:
+  // An action handler; two registrations are the same when they hold the same handler.
+  using ActionHandler = std::shared_ptr<const std::function<bool()>>;
+  struct ActionEntry {
+    ChildActionEnum type;
+    ActionHandler handler;
+  };
+
+  // Effect template of the kick flash and the hit effect.
+  static constexpr const char* kChildAttackEffect = "ChildAttack";
+  static constexpr const char* kPocketPrefab = "Pocket";
+  static constexpr const char* kPocketTag = "Pocket";
+
+  static ActionHandler MakeAction(std::function<bool()> fn);
+
+  ChildGameControl();
+  ~ChildGameControl() override;
+
+  // ---- fields (editor values and run state)
+  float beatbackSpeed = 40;
+  bool isBeingBeatback = false;
+  float beatbackTargetX = 0;
+  DirectEnum beatbackDirec = DirectEnum::None;
+  float lastKickTime = 0;
+  float boomCD = 0.5f;
+  float lastBoomTime = 0;
+  BigCarBattleEnum fightBigCarStatus = BigCarBattleEnum::None;
+  std::string goodsOnSelected;
+  bool isSelectTV = false;
+  bool isSelectNPC = false;
+  float watchTVCD = 3;
+  float clickWatchTVTime = 0;
+  Handle<ChildStateControl> stateControl;
+  Handle<CameraShake> cameraShake;
+  float speed = 5;
+  MoveRuleEnum moveRule = MoveRuleEnum::FollowFather;
+  float smallBoomRange = 20;
+  float kickRange = 4;
+  float longWeaponKickRangeAddition = 1.8f;
+  std::string sheepEffectPrefab;
+  std::string basketballEffectPrefab;
+  Handle<GameObject> cartBuckle;
+  float cartGetOffMoveDistance = 8;
+  std::array<float, 3> inputTime{0, 0, 0};
+  DirectEnum inputDirect = DirectEnum::None;
+  bool animationLockOperate = true;
+  float kickCD = 0.5f;
+  float kickBigCarCD = 0.2f;
+  DirectEnum foceDirect = DirectEnum::None;
+  // The support and spit windows, in units from the father (both ends included).
+  float supportNearLimiter = 1;
+  float suppoerFarLimiter = 7;
+  std::vector<Handle<IDestoryableEntity>> targetEnemies;
+
+  Event<DirectEnum> onChangeFoceMoveEvent;
+  Event<> OnGetBottleCap;
+  Event<std::string> OnTouchGoods;
+  Event<std::string> OnExitGoods;
+  Event<> OnTouchTV;
+  Event<> OnExitTV;
+
+  // ---- injection
+  void InitDP(Container& container) override;
+  struct Collaborators {
+    Handle<ChildStatus> status;
+    Handle<ISupportableFather> father;
+    Handle<GameDataMgr> gameDataMgr;
+    Handle<LevelControl> levelCtl;
+    Handle<UIControl> uiCtl;
+    Handle<PlayerInput> playerInput;
+    Handle<CameraControl> cameraCtl;
+    Handle<GameWorld> game;
+    std::shared_ptr<IDirectoryMgr> directoryMgr;
+    std::shared_ptr<IGameModeMgr> gameModeMgr;
+    Handle<GameEventMgr> eventMgr;
+  };
+  void SetCollaborators(Collaborators c);
+
+  // ---- ISceneObject, IMoveable
+  GameObject& gameObject() const override { return Component::gameObject(); }
+  Transform& transform() const override { return Component::transform(); }
+  DirectEnum moveDirect() const override;
+  bool hasStatic() const override { return false; }
+  // Left makes the x scale negative, Right positive; None leaves it.
+  void SetMoveDirect(DirectEnum direct) override;
+  void SetFacing(DirectEnum direct);
+
+  // ---- IChildGameControl
+  SprintStateEnum sprintStateEnum() const override { return sprintState_; }
+  void SetSprintStateEnum(SprintStateEnum value) override { sprintState_ = value; }
+  Event<>& onPickDadOnCartEvent() override { return pickDadOnCart_; }
+  Event<SupportDegree>& onSupportDadEvent() override { return supportDad_; }
+  void EnterKickBigCarMode() override;
+  void SetBigCarBattleMgr(Handle<IBigCarBattleMgr> mgr) override;
+  void SetBigCarConfrontVigour(float vigour, float coordX) override;
+
+  // ---- IPlayerInteractTriggerListener
+  bool RegisterPlayerInteractTrigger(Handle<IPlayerInteractTrigger> trigger) override;
+  bool UnregisterPlayerInteractTrigger(const IPlayerInteractTrigger* trigger) override;
+  const std::vector<Handle<IPlayerInteractTrigger>>& playerInteractTriggerList() const { return triggers_; }
+
+  // ---- the action pipeline
+  bool RegisterAction(ChildActionEnum type, ActionHandler handler);
+  bool UnregisterAction(ChildActionEnum type, const ActionHandler& handler);
+  const std::vector<ActionEntry>& actionHandleList() const { return actions_; }
+  // Runs the handlers in order until one acts; none: the invalid-press sound.
+  bool RunActionPipeline();
+
+  // ---- operations
+  void FixPosition(float x, float y, float z);
+  void TurnToFather();
+  bool canOperate() const { return animationLockOperate && !isBeingBeatback; }
+  // The per-frame step.
+  void Step(float dt);
+  // The walking speed with the live buffs and the combo.
+  float SummedSpeed() const;
+  float SummedKickRange() const;
+
+  // The actions of the pipeline.
+  bool Kick();
+  bool Support();
+  bool CatchSpit();
+  bool InteractTrigger();
+  // The kick's hit frame (also the cart sprint's crash).
+  void KickHit();
+
+  // Axis-aligned hit boxes around a position facing +1 or -1: {centre, size}.
+  static std::pair<Vec2, Vec2> KickBox(Vec3 childPos, float facing, float width);
+  static std::pair<Vec2, Vec2> SprintBox(Vec3 childPos, float facing, float width);
+  static std::pair<Vec2, Vec2> FatherBox(Vec3 fatherPos, float width);
+  // The road entity a collider stands for (a part's body instead of the part), or none.
+  static IDestoryableEntity* KickableEntity(Collider2D& collider);
+  // The kickable entities overlapping a box on the "Barrier" layer, in query order.
+  std::vector<Handle<IDestoryableEntity>> QueryKickable(std::pair<Vec2, Vec2> box) const;
+  // The support rule on positions: the child on the fall's side, |distance| in the window.
+  static bool InSupportWindow(float fatherX, float childX, int dropDirection, float nearLimit, float farLimit);
+  // The catch rule: the signed distance child minus father in the window.
+  static bool InSpitWindow(float fatherX, float childX, float nearLimit, float farLimit);
+
+  // The child effect at a point: created from its template, gone after duration seconds.
+  GameObject* CreateChildEffect(Vec3 position, const std::string& prefab, float duration, ChildEffectEnum effect);
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  int Facing() const { return moveDirect() == DirectEnum::Right ? 1 : -1; }
+  void ReadInputDirection();
+  void Move(float dt);
+  void ClampToFather();
+  void Beatback(float dt);
+  void ThrowBoom();
+  void BeginBoom(bool isConsumeBoom);
+  void RushToFather(float dt);
+  void RideCart(float dt);
+  void PickDadOnCart();
+  bool EnterShop();
+  bool WatchTV();
+  bool TalkWithNPC();
+  bool BuyGoods();
+  void OnCreatePocket();
+  void OnEndSpit();
+  void OnFatherAttack();
+  void PostSound(std::uint32_t event);
+  float Now() const;
+  IChildBuffSource* Buffs() const;
+  BoomManager* Boom() const;
+  ChildStateControl* State() const;
+
+  std::vector<ActionEntry> actions_;
+  std::vector<Handle<IPlayerInteractTrigger>> triggers_;
+  SprintStateEnum sprintState_ = SprintStateEnum::None;
+  Event<> pickDadOnCart_;
+  Event<SupportDegree> supportDad_;
+  Handle<IBigCarBattleMgr> bigCarBattleMgr_;
+  Handle<BoxCollider2D> boxCollider2D_;
+  Collaborators c_;
+  ConnectionBag subscriptions_;
+  ConnectionBag kickSubscriptions_;
+};
+
+}  // namespace hw

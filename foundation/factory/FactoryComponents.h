@@ -1,0 +1,7 @@
+#pragma once
+// Registers the object factory's scene component and its document fields by name.
+namespace hw {
+
+void RegisterFactoryComponents();
+
+}  // namespace hw

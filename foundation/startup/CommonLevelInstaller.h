@@ -1,0 +1,15 @@
+#pragma once
+// Fills every level scene's context (built at each additive load of a level, destroyed
+// with it). One shared installer, named by each level scene's SceneContext.
+#include "engine/di/Installer.h"
+
+namespace hw {
+
+class CommonLevelInstaller : public Installer {
+ public:
+  static constexpr const char* kName = "CommonLevelInstaller";
+
+  void InstallBindings(Container& container) override;
+};
+
+}  // namespace hw

@@ -1,0 +1,64 @@
+#include "foundation/startup/SystemSceneInstaller.h"
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/data/Resources.h"
+#include "engine/di/Container.h"
+#include "foundation/contracts/DirectoryMgrStandIn.h"
+#include "foundation/contracts/TutorialMgrStandIn.h"
+#include "progression/equip/EquipStoreStandIn.h"
+#include "progression/progress/GameProgressListenExecuter.h"
+#include "progression/progress/GameProgressMgr.h"
+#include "progression/progress/GameProgressSetting.h"
+#include "progression/repository/ItemConfig.h"
+#include "progression/repository/Repository.h"
+#include "run/daylevel/DayLevelMgr.h"
+#include "run/difficulty/GameDiffcultySettingSet.h"
+#include "run/level/GameModeMgr.h"
+#include "run/world/GameWorld.h"
+
+namespace hw {
+
+SystemSceneInstaller::SystemSceneInstaller()
+    : itemConfig(ItemConfig::kDefaultFile), gameProgressSetting(GameProgressSetting::kDefaultFile) {}
+
+Resources& SystemSceneInstaller::resources() {
+  if (auto* shared = engine().GetService<Resources>()) return *shared;
+  auto made = std::make_shared<Resources>(engine().assetsDir());
+  engine().SetService(made);
+  return *made;
+}
+
+void SystemSceneInstaller::InstallBindings(Container& container) {
+  // The difficulty sets read the car-rate table here, at every load.
+  GameDiffcultySettingSet* sets = diffcultySettingSet.Get();
+  if (sets) {
+    sets->LoadAssets(resources());
+    sets->Init();
+  } else {
+    log::Warn("[SystemSceneInstaller].[InstallBindings]: no difficulty sets in the scene; every day runs on defaults");
+  }
+
+  container.Bind<IItemConfig>().To<ItemConfig>().FromInstance(ItemConfig::Load(resources(), itemConfig));
+
+  container.Bind<IEquipStore>().To<EquipStoreStandIn>().AsSingle().NonLazy();
+  container.Bind<IDirectoryMgr>().To<DirectoryMgrStandIn>().AsSingle().NonLazy();
+  container.Bind<IRepository>().To<Repository>().AsSingle().NonLazy();
+  container.Bind<ITutorialMgr>().To<TutorialMgrStandIn>().AsSingle().NonLazy();
+  container.Bind<IGameModeMgr>().To<GameModeMgr>().AsSingle().NonLazy();
+
+  if (sets) container.Bind<IDifficultyProvider, GameDiffcultySettingSet>().FromInstance(*sets);
+  container.BindInstance(GameProgressSetting::Load(resources(), gameProgressSetting));
+
+  // The progress also feeds the day levels' random pool.
+  container.Bind<ISceneUnlockSource, GameProgressMgr>().AsSingle().NonLazy();
+  container.Bind<IInitializable, GameProgressListenExecuter>().AsSingle().NonLazy();
+
+  // The world's own contract, for the scene components that take it; a SceneBinding that
+  // declares it comes first.
+  container.Bind<IGameWorld>().To<GameWorld>().FromComponentInHierarchy().AsSingle();
+}
+
+}  // namespace hw

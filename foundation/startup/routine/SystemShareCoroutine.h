@@ -1,0 +1,9 @@
+#pragma once
+// The system scene's routine host; no context binds it.
+#include "foundation/startup/routine/ShareCoroutine.h"
+
+namespace hw {
+
+class SystemShareCoroutine : public ShareCoroutine {};
+
+}  // namespace hw
