@@ -56,7 +56,8 @@ TEST_F(EntityInterfacesTest, StatesDecideWhatMayHitAndHurt) {
 
 TEST_F(EntityInterfacesTest, AColliderOnAPartLeadsToItsEntityAsAWeapon) {
   CommonCar* car = MakeCar(0, DirectEnum::Right, 0);
-  GameObject* tool = engine.CreateGameObject("Tool", &car->transform());
+  // Not a child of the car, so the part outlives the car's destruction below.
+  GameObject* tool = engine.CreateGameObject("Tool");
   auto* part = tool->AddComponent<CarParts>();
   part->SetBody(car->GetHandle<CommonCar>());
   GameObject* stray = engine.CreateGameObject("Stray");
