@@ -196,7 +196,9 @@ bool PreferenceStore::OpenDatabase(const std::string& location, int& errorCode, 
 
   const char* setup[] = {
       "PRAGMA journal_mode=WAL",
-      "PRAGMA synchronous=FULL",
+      // In WAL mode NORMAL keeps every committed write through a crash of the game; only a
+      // power cut can lose the last few. FULL made each write wait for the disk (~4 ms).
+      "PRAGMA synchronous=NORMAL",
       "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)",
       "CREATE TABLE IF NOT EXISTS quarantine(key TEXT, value TEXT, at INTEGER)",
   };
