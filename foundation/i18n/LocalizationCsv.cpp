@@ -4,27 +4,10 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Utf8.h"
 
 namespace hw {
 namespace {
-
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -155,7 +138,7 @@ std::string LocalizationCsv::Unescape(std::string_view text) {
       std::uint32_t v = 0;
       std::size_t j = i + 1;
       for (int n = 0; n < 3 && j < text.size() && text[j] >= '0' && text[j] <= '7'; ++n, ++j) v = v * 8 + (text[j] - '0');
-      AppendUtf8(out, v & 0xFF);
+      Utf8::Append(out, v & 0xFF);
       i = j;
       continue;
     }
@@ -166,7 +149,7 @@ std::string LocalizationCsv::Unescape(std::string_view text) {
         i += 2;
         continue;
       }
-      AppendUtf8(out, static_cast<std::uint32_t>(v));
+      Utf8::Append(out, static_cast<std::uint32_t>(v));
       i += 4;
       continue;
     }
@@ -181,16 +164,16 @@ std::string LocalizationCsv::Unescape(std::string_view text) {
       if (unit >= 0xD800 && unit <= 0xDBFF) {
         long low = (i + 1 < text.size() && text[i] == '\\' && text[i + 1] == 'u') ? ReadHex(text, i + 2, 4) : -1;
         if (low >= 0xDC00 && low <= 0xDFFF) {
-          AppendUtf8(out, 0x10000u + ((static_cast<std::uint32_t>(unit) - 0xD800u) << 10) +
+          Utf8::Append(out, 0x10000u + ((static_cast<std::uint32_t>(unit) - 0xD800u) << 10) +
                               (static_cast<std::uint32_t>(low) - 0xDC00u));
           i += 6;
         } else {
-          AppendUtf8(out, 0xFFFD);
+          Utf8::Append(out, 0xFFFD);
         }
       } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
-        AppendUtf8(out, 0xFFFD);
+        Utf8::Append(out, 0xFFFD);
       } else {
-        AppendUtf8(out, static_cast<std::uint32_t>(unit));
+        Utf8::Append(out, static_cast<std::uint32_t>(unit));
       }
       continue;
     }
