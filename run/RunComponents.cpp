@@ -3,9 +3,13 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
+#include "run/bomb/BoomManager.h"
 #include "run/buff/BuffManager.h"
 #include "run/daylevel/DayLevelMgr.h"
 #include "run/level/LevelControl.h"
+#include "run/room/RoomMgr.h"
+#include "run/stats/GameDataMgr.h"
+#include "run/tables/GameSetting.h"
 #include "run/ui/UIControl.h"
 #include "run/world/GameWorld.h"
 
@@ -28,9 +32,18 @@ void RegisterRunComponents() {
   registry.Register<DayLevelMgr>("DayLevelMgr").Custom("randomLevelPool", ReadRandomLevelPool);
   registry.Register<LevelControl>("LevelControl")
       .Field("sceneType", &LevelControl::sceneType)
-      .Field("autoStart", &LevelControl::autoStart);
+      .Field("autoStart", &LevelControl::autoStart)
+      .Field("roomMgr", &LevelControl::roomMgr);
   registry.Register<BuffManager>("BuffManager");
-  registry.Register<UIControl>("UIControl");
+  registry.Register<BoomManager>("BoomManager");
+  registry.Register<GameDataMgr>("GameDataMgr");
+  registry.Register<GameSetting>("GameSetting")
+      .Field("supportNearLimiter", &GameSetting::supportNearLimiter)
+      .Field("suppoerFarLimiter", &GameSetting::suppoerFarLimiter)
+      .Field("bottleCapSwitch", &GameSetting::bottleCapSwitch)
+      .Field("adSwitch", &GameSetting::adSwitch)
+      .Field("enableTutorial", &GameSetting::enableTutorial);
+  registry.Register<UIControl>("UIControl").Field("playControlHolder", &UIControl::playControlHolder);
 }
 
 }  // namespace hw

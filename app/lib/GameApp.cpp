@@ -25,7 +25,9 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlWindowBackend.h"
+#include "foundation/startup/GameComposition.h"
 #include "foundation/store/LocalStore.h"
+#include "run/world/FixedRunSeed.h"
 
 namespace hw::app {
 
@@ -59,6 +61,9 @@ bool GameApp::Init() {
                                                                       std::chrono::system_clock::now().time_since_epoch())
                                                                       .count());
   engine_ = std::make_unique<Engine>(seed);
+  // A given seed also holds for every run the world starts, so a seeded run replays exactly.
+  if (options_.seed)
+    engine_->SetService(std::make_shared<FixedRunSeed>(FixedRunSeed{static_cast<std::uint32_t>(seed)}));
   assetsDir_ = FindAssetsDir(options_);
   engine_->SetAssetsDir(assetsDir_);
   if (!std::filesystem::exists(assetsDir_)) log::Warn("[GameApp].[Init]: assets folder not found: ", assetsDir_);
@@ -72,6 +77,7 @@ bool GameApp::Init() {
   LocalStore::SetStore(store_);
 
   if (!InstallEngineLayers()) return false;
+  startup::ComposeGame(*engine_, store_);
   return true;
 }
 

@@ -33,8 +33,11 @@
 #include "run/RunComponents.h"
 #include "run/camera/CameraControlTypes.h"
 #include "run/daylevel/DayLevelSetting.h"
+#include "run/director/DirectorComponents.h"
+#include "run/event/EventComponents.h"
 #include "run/hud/HudTypes.h"
 #include "run/room/RoomComponents.h"
+#include "run/trigger/TriggerComponents.h"
 
 namespace hw::startup {
 
@@ -60,6 +63,9 @@ void RegisterComponentTypes() {
   RegisterChildComponents();
   RegisterFatherComponents();
   RegisterWidgetTypes();
+  RegisterEventComponents();
+  RegisterTriggerComponents();
+  RegisterDirectorComponents();
 }
 
 void RegisterScenes(Engine& engine) {

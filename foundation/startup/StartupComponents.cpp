@@ -1,14 +1,25 @@
 #include "foundation/startup/StartupComponents.h"
 
+#include "actors/input/PlayerInput.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Image.h"
+#include "foundation/startup/ChildTriggerLink.h"
+#include "foundation/startup/EndRoomAnchor.h"
+#include "foundation/startup/FatherTriggerLink.h"
+#include "foundation/startup/LevelSceneLink.h"
 #include "foundation/startup/SystemSceneInstaller.h"
 #include "foundation/startup/boot/GlobalNode.h"
 #include "foundation/startup/boot/LaunchSplash.h"
 #include "foundation/startup/routine/GlobalShareCoroutine.h"
 #include "foundation/startup/routine/LevelShareCoroutine.h"
 #include "foundation/startup/routine/SystemShareCoroutine.h"
+#include "progression/screens/EndScreenStandIn.h"
+#include "progression/screens/StartScreenStandIn.h"
+#include "run/camera/CameraEntity.h"
 #include "run/difficulty/GameDiffcultySettingSet.h"
+#include "run/hud/PlayerControlUI.h"
+#include "run/room/RoomMgr.h"
 
 namespace hw {
 
@@ -28,6 +39,21 @@ void RegisterStartupComponents() {
       .Field("diffcultySettingSet", &SystemSceneInstaller::diffcultySettingSet)
       .Field("itemConfig", &SystemSceneInstaller::itemConfig)
       .Field("gameProgressSetting", &SystemSceneInstaller::gameProgressSetting);
+  r.Register<LevelSceneLink>("LevelSceneLink")
+      .Field("brain", &LevelSceneLink::brain)
+      .Field("cameras", &LevelSceneLink::cameras)
+      .Field("defaultCam", &LevelSceneLink::defaultCam)
+      .Field("playerInput", &LevelSceneLink::playerInput)
+      .Field("controlUI", &LevelSceneLink::controlUI);
+  r.Register<EndRoomAnchor>("EndRoomAnchor")
+      .Field("roomMgr", &EndRoomAnchor::roomMgr)
+      .Field("offsetX", &EndRoomAnchor::offsetX);
+  r.Register<FatherTriggerLink>("FatherTriggerLink");
+  r.Register<ChildTriggerLink>("ChildTriggerLink");
+  // No registration of its own in actors/input; its fields are all run-time state.
+  r.Register<PlayerInput>("PlayerInput");
+  r.Register<StartScreenStandIn>("StartScreenStandIn");
+  r.Register<EndScreenStandIn>("EndScreenStandIn").Field("restartDelay", &EndScreenStandIn::restartDelay);
 }
 
 }  // namespace hw

@@ -53,7 +53,8 @@ void SystemSceneInstaller::InstallBindings(Container& container) {
   container.BindInstance(GameProgressSetting::Load(resources(), gameProgressSetting));
 
   // The progress also feeds the day levels' random pool.
-  container.Bind<ISceneUnlockSource, GameProgressMgr>().AsSingle().NonLazy();
+  // The progress also feeds the road generator's unlocked kinds.
+  container.Bind<IGameProgress, ISceneUnlockSource, GameProgressMgr>().AsSingle().NonLazy();
   container.Bind<IInitializable, GameProgressListenExecuter>().AsSingle().NonLazy();
 
   // The world's own contract, for the scene components that take it; a SceneBinding that

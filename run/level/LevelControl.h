@@ -7,9 +7,11 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "foundation/audio/IBgmLevel.h"
 #include "foundation/types/GameTypes.h"
 #include "foundation/util/BaseBehaviour.h"
 #include "run/daylevel/LevelRoom.h"
+#include "run/room/IRoomLevelSource.h"
 
 namespace hw {
 
@@ -23,7 +25,7 @@ class ILevelDirector;
 class IRecoverableDirector;
 class RoomMgr;
 
-class LevelControl : public BaseBehaviour {
+class LevelControl : public BaseBehaviour, public IRoomLevelSource, public IBgmLevel {
  public:
   // Starts after every listener of its scene, so none misses the first onStartLevelEvent.
   static constexpr int kStartPriority = 1000;
@@ -64,7 +66,10 @@ class LevelControl : public BaseBehaviour {
   void EnterHideNpc();
   void LeaveHideNpc();
   void ResurgenceGame(bool isWatchAD);
-  std::optional<LevelRoom> getCurrLevelRoom() const;
+  std::optional<LevelRoom> getCurrLevelRoom() const override;
+  // The room streamer and the music player follow the level through these.
+  Event<>& StartLevelEvent() override { return onStartLevelEvent; }
+  int SceneTypeValue() const override { return static_cast<int>(sceneType); }
   // The app was sent to the background (true) or came back (false).
   void OnApplicationPause(bool paused);
 

@@ -1,0 +1,46 @@
+#include "progression/screens/StartScreenStandIn.h"
+
+#include "engine/core/Engine.h"
+#include "engine/di/Container.h"
+#include "engine/input/Input.h"
+#include "run/level/LevelControl.h"
+#include "run/world/GameWorld.h"
+
+namespace hw {
+
+namespace {
+template <class T>
+Handle<T> HandleOf(const std::shared_ptr<T>& p) {
+  return p ? Handle<T>(p) : Handle<T>{};
+}
+}  // namespace
+
+void StartScreenStandIn::InitDP(Container& container) {
+  SetCollaborators(HandleOf(container.TryResolve<GameWorld>()), HandleOf(container.TryResolve<LevelControl>()));
+}
+
+void StartScreenStandIn::SetCollaborators(Handle<GameWorld> game, Handle<LevelControl> levelCtl) {
+  game_ = std::move(game);
+  levelCtl_ = std::move(levelCtl);
+}
+
+bool StartScreenStandIn::StartAsked() const {
+  const Input* input = engine().GetService<Input>();
+  if (!input) return false;
+  if (input->GetKeyDown("Space")) return true;
+  for (const PointerEvent& e : input->pointerEvents())
+    if (e.phase == PointerPhase::Down) return true;
+  return false;
+}
+
+void StartScreenStandIn::Update() {
+  if (started_) return;
+  GameWorld* game = game_.Get();
+  LevelControl* level = levelCtl_.Get();
+  if (!game || !level || game->state() != GameStateEnum::StartMenu) return;
+  if (!StartAsked()) return;
+  started_ = true;
+  level->StartLevel();
+}
+
+}  // namespace hw

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "actors/father/FatherGameControl.h"
+#include "app/lib/GameApp.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/PreferenceStore.h"
+#include "engine/input/Input.h"
+#include "foundation/startup/FatherTriggerLink.h"
+#include "foundation/types/GameTypes.h"
+#include "run/daylevel/DayLevelMgr.h"
+#include "run/daylevel/LevelStore.h"
+#include "run/stats/GameDataMgr.h"
+#include "run/world/GameWorld.h"
+#include "tests/play/ChildPilot.h"
+
+namespace hw {
+namespace {
+
+std::string AssetsDir() {
+  const char* env = std::getenv("HW_ASSETS");
+  return env && *env ? env : "assets";
+}
+
+// The whole game through the app, headless, on a save folder of its own.
+class PlayDayTest : public ::testing::Test {
+ protected:
+  std::filesystem::path dir;
+  std::unique_ptr<app::GameApp> game;
+  std::vector<std::string> trace;
+  Handle<GameWorld> tracedWorld;
+  ConnectionBag connections;
+
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir = std::filesystem::temp_directory_path() / (std::string("hw-play-") + info->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    connections.Clear();
+    game.reset();
+    std::filesystem::remove_all(dir);
+  }
+
+  app::AppOptions Options(const std::string& script) {
+    app::AppOptions o;
+    o.headless = true;
+    o.seed = 7;
+    o.assetsDir = AssetsDir();
+    o.dataDir = (dir / "save").string();
+    o.logLevel = "warn";
+    if (!script.empty()) {
+      o.inputScript = (dir / "input.txt").string();
+      std::ofstream(o.inputScript) << script;
+    }
+    return o;
+  }
+
+  void Launch(const std::string& script) {
+    game = std::make_unique<app::GameApp>(Options(script));
+    ASSERT_TRUE(game->Init());
+  }
+
+  Engine& engine() { return game->engine(); }
+  GameWorld* world() { return engine().FindObjectOfType<GameWorld>(); }
+  double now() { return engine().time().time(); }
+
+  // Follows the world's events; "SystemScene" makes a new world at each restart.
+  void TraceWorld() {
+    GameWorld* w = world();
+    if (!w || tracedWorld.Get() == w) return;
+    tracedWorld = w->GetHandle<GameWorld>();
+    connections.Clear();
+    connections += w->onStartGameEvent.Subscribe([this](int day) { trace.push_back("start " + std::to_string(day)); });
+    connections += w->onEnterSceneEvent.Subscribe(
+        [this](SceneType s) { trace.push_back("enter " + std::to_string(static_cast<int>(s))); });
+    connections += w->onPassLevelEvent.Subscribe(
+        [this](SceneType s) { trace.push_back("pass " + std::to_string(static_cast<int>(s))); });
+    connections += w->onEndGameEvent.Subscribe([this](int day, bool won, bool) {
+      trace.push_back("end " + std::to_string(day) + (won ? " victory" : " defeat"));
+    });
+    connections +=
+        w->onRestartGameEvnet.Subscribe([this](int day) { trace.push_back("restart " + std::to_string(day)); });
+  }
+
+  void Frame(const std::function<void()>& each = {}) {
+    engine().Step();
+    TraceWorld();
+    if (each) each();
+  }
+
+  // Frames until the condition holds; false when maxSeconds of game time pass first.
+  bool RunUntil(const std::function<bool()>& done, double maxSeconds, const std::function<void()>& each = {}) {
+    double end = now() + maxSeconds;
+    while (now() < end) {
+      Frame(each);
+      if (done()) return true;
+    }
+    return false;
+  }
+
+  bool Loaded(const char* scene) { return engine().scenes().GetSceneByName(scene) != nullptr; }
+
+  int Count(const std::string& line) const { return static_cast<int>(std::count(trace.begin(), trace.end(), line)); }
+
+  static LevelData DayRecord(PreferenceStore& store, int day) {
+    auto json = nlohmann::json::parse(store.GetString(LevelStore::StoreKey, "{\"store\":[]}"));
+    for (const auto& e : json["store"])
+      if (e.value("dayNum", -1) == day)
+        return {e.value("failCount", 0), e.value("passCount", 0), day, e.value("disableNew", false)};
+    return {};
+  }
+};
+
+std::string Num(SceneType s) { return std::to_string(static_cast<int>(s)); }
+
+TEST_F(PlayDayTest, TheGameGoesFromTheSplashToTheSystemSceneAndTheDaysFirstLevel) {
+  Launch("");
+  std::vector<std::string> seen;
+  RunUntil([] { return false; }, 30,
+           [&] {
+             for (Scene* s : engine().scenes().LoadedScenes())
+               if (std::find(seen.begin(), seen.end(), s->name()) == seen.end()) seen.push_back(s->name());
+           });
+  EXPECT_EQ(seen, (std::vector<std::string>{"LaunchScene", "SystemScene", "MainScene"}));
+  EXPECT_FALSE(Loaded("LaunchScene"));
+  ASSERT_NE(world(), nullptr);
+  // Nobody pressed start: the first level waits at the start menu.
+  EXPECT_EQ(world()->state(), GameStateEnum::StartMenu);
+  EXPECT_EQ(world()->level(), 1);
+  EXPECT_EQ(world()->loadedSceneName(), "MainScene");
+  EXPECT_TRUE(std::filesystem::exists(dir / "save" / "prefs.db"));
+}
+
+TEST_F(PlayDayTest, TheHeadlessCommandRunsThirtySecondsAndLeavesTheSave) {
+  app::AppOptions o = Options("");
+  o.seconds = 30;
+  app::GameApp app(o);
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_TRUE(std::filesystem::exists(dir / "save" / "prefs.db"));
+  EXPECT_NE(app.engine().scenes().GetSceneByName("MainScene"), nullptr);
+}
+
+TEST_F(PlayDayTest, DayOneIsPlayedFromTheScriptToTheFathersHome) {
+  // The script starts the day; then the pilot plays the child's keys frame by frame.
+  Launch("5 press Space\n5.1 release Space\n");
+  Input* input = engine().GetService<Input>();
+  ASSERT_NE(input, nullptr);
+  ChildPilot pilot;
+  auto drive = [&] {
+    pilot.Drive(engine(), *input);
+    // The invincibility triggers' switch, on for the whole day: the pilot kicks and holds him
+    // up, but while the child holds the catch of a spit (about 3 s) nothing stops an entity
+    // that comes from behind the standing father.
+    if (auto* father = engine().FindObjectOfType<FatherTriggerLink>()) father->SetInvincibility(true);
+  };
+  ASSERT_TRUE(RunUntil([&] { return Count("end 1 victory") == 1 || Count("end 1 defeat") == 1; }, 300, drive))
+      << ::testing::PrintToString(trace);
+  ASSERT_EQ(Count("end 1 victory"), 1) << ::testing::PrintToString(trace);
+  EXPECT_GT(pilot.kickPresses(), 0);
+  auto* data = engine().FindObjectOfType<GameDataMgr>();
+  ASSERT_NE(data, nullptr);
+  EXPECT_GT(data->kickCount(), 0);
+  double endedAt = now();
+  ASSERT_TRUE(RunUntil([&] { return Count("restart 1") == 1; }, 5));
+  EXPECT_GE(now() - endedAt, 2.0 - 1e-6);
+  EXPECT_LE(now() - endedAt, 2.1);
+
+  // Level 1 the main road, a tunnel interlude, then the home street; the world remembers
+  // each level's scene and the end of the last one is the victory.
+  std::vector<std::string> expected{"start 1",
+                                    "pass " + Num(SceneType::Night),
+                                    "enter " + Num(SceneType::Tunnel),
+                                    "pass " + Num(SceneType::Tunnel),
+                                    "enter " + Num(SceneType::Night),
+                                    "end 1 victory",
+                                    "restart 1"};
+  std::vector<std::string> played;
+  for (const auto& line : trace)
+    if (line.rfind("enter", 0) != 0 || !played.empty()) played.push_back(line);
+  EXPECT_EQ(played, expected) << ::testing::PrintToString(trace);
+
+  // The restart loads the next day's first level at the start menu.
+  ASSERT_TRUE(RunUntil([&] { return world() && world()->level() == 1 && !world()->loadedSceneName().empty(); }, 5));
+  EXPECT_EQ(world()->state(), GameStateEnum::StartMenu);
+  EXPECT_EQ(world()->loadedSceneName(), "NightScene");
+
+  game.reset();
+  auto saved = PreferenceStore::Open((dir / "save").string());
+  EXPECT_EQ(saved->GetInt(DayLevelMgr::kDayCountKey, -1), 2);
+  LevelData day1 = DayRecord(*saved, 1);
+  EXPECT_EQ(day1.passCount, 1);
+  EXPECT_EQ(day1.failCount, 0);
+}
+
+TEST_F(PlayDayTest, AnEntityKillsTheIdleFatherAndTheGameRestartsTwoSecondsLater) {
+  // A tap starts the day as Space does; then nobody plays.
+  Launch("5 click 640 360\n");
+  ASSERT_TRUE(RunUntil([&] { return Count("start 1") == 1; }, 10));
+  ASSERT_TRUE(RunUntil([&] { return Count("end 1 defeat") == 1; }, 120)) << ::testing::PrintToString(trace);
+  double endedAt = now();
+  auto* father = engine().FindObjectOfType<FatherGameControl>();
+  ASSERT_NE(father, nullptr);
+  EXPECT_FALSE(father->alive());
+  // A run that ends waits for the end screen's stand-in: nothing reloads before 2 s.
+  ASSERT_TRUE(RunUntil([&] { return Count("restart 1") == 1; }, 5));
+  EXPECT_GE(now() - endedAt, 2.0 - 1e-6);
+  EXPECT_LE(now() - endedAt, 2.1);
+  ASSERT_TRUE(RunUntil([&] { return world() && !world()->loadedSceneName().empty(); }, 5));
+  EXPECT_EQ(world()->state(), GameStateEnum::StartMenu);
+  EXPECT_EQ(world()->loadedSceneName(), "MainScene");
+  EXPECT_EQ(Count("end 1 defeat"), 1);
+  EXPECT_EQ(Count("pass " + Num(SceneType::Night)), 0);
+
+  game.reset();
+  auto saved = PreferenceStore::Open((dir / "save").string());
+  // Day 1 is lost: the day count stays where it was and the record counts the failure.
+  EXPECT_EQ(saved->GetInt(DayLevelMgr::kDayCountKey, 1), 1);
+  LevelData day1 = DayRecord(*saved, 1);
+  EXPECT_EQ(day1.failCount, 1);
+  EXPECT_EQ(day1.passCount, 0);
+}
+
+}  // namespace
+}  // namespace hw
