@@ -26,6 +26,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlWindowBackend.h"
 #include "foundation/startup/GameComposition.h"
+#include "engine/i18n/Localization.h"
+#include "foundation/i18n/LocalizationTypes.h"
+#include "foundation/i18n/i18nUtil.h"
 #include "foundation/store/LocalStore.h"
 #include "run/world/FixedRunSeed.h"
 
@@ -47,6 +50,7 @@ std::string FindAssetsDir(const AppOptions& options) {
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
+  i18nUtil::Bind(nullptr);
   engine_.reset();
   LocalStore::SetStore(nullptr);
 }
@@ -112,7 +116,21 @@ bool GameApp::InstallEngineLayers() {
     InputScriptPlayer::Install(e, input, std::move(*events));
   }
   AudioEngine::InstallDefault(e, Resources(assetsDir_), options_.headless);
+  InstallLocalisation();
   return true;
+}
+
+void GameApp::InstallLocalisation() {
+  Localization& pkg = Localization::Of(*engine_);
+  RegisterGameLanguageTables(pkg, assetsDir_);
+  i18nUtil::Bind(&pkg);
+  // The game's own texts are Chinese; an English desktop (LANG=en...) reads English.
+  std::string language(Localization::kChineseSimplified);
+  const char* lang = std::getenv("LANG");
+  if (lang && std::string_view(lang).rfind("en", 0) == 0) language = Localization::kEnglish;
+  if (const char* forced = std::getenv("HW_LANGUAGE"); forced && *forced) language = forced;
+  pkg.SetSecondaryLanguage(std::string(Localization::kChineseSimplified));
+  pkg.SetCurrentLanguage(language);
 }
 
 void GameApp::Finish() {

@@ -28,6 +28,7 @@ class GameApp {
 
  private:
   bool InstallEngineLayers();
+  void InstallLocalisation();
   void Finish();
   int RunHeadless();
   int RunWindow();

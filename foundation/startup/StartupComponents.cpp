@@ -52,7 +52,7 @@ void RegisterStartupComponents() {
   r.Register<ChildTriggerLink>("ChildTriggerLink");
   // No registration of its own in actors/input; its fields are all run-time state.
   r.Register<PlayerInput>("PlayerInput");
-  r.Register<StartScreenStandIn>("StartScreenStandIn");
+  r.Register<StartScreenStandIn>("StartScreenStandIn").Field("hint", &StartScreenStandIn::hint);
   r.Register<EndScreenStandIn>("EndScreenStandIn").Field("restartDelay", &EndScreenStandIn::restartDelay);
 }
 

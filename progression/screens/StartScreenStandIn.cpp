@@ -1,6 +1,7 @@
 #include "progression/screens/StartScreenStandIn.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "run/level/LevelControl.h"
@@ -34,12 +35,13 @@ bool StartScreenStandIn::StartAsked() const {
 }
 
 void StartScreenStandIn::Update() {
-  if (started_) return;
   GameWorld* game = game_.Get();
   LevelControl* level = levelCtl_.Get();
-  if (!game || !level || game->state() != GameStateEnum::StartMenu) return;
-  if (!StartAsked()) return;
+  bool waiting = !started_ && game && level && game->state() == GameStateEnum::StartMenu;
+  if (GameObject* h = hint.Get(); h && h->activeSelf() != waiting) h->SetActive(waiting);
+  if (!waiting || !StartAsked()) return;
   started_ = true;
+  if (GameObject* h = hint.Get()) h->SetActive(false);
   level->StartLevel();
 }
 

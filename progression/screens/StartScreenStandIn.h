@@ -6,6 +6,7 @@
 
 namespace hw {
 
+class GameObject;
 class GameWorld;
 class LevelControl;
 
@@ -15,6 +16,9 @@ class StartScreenStandIn : public Component {
   void SetCollaborators(Handle<GameWorld> game, Handle<LevelControl> levelCtl);
 
   bool started() const { return started_; }
+
+  // Shown while the level waits at the start menu.
+  Handle<GameObject> hint;
 
  protected:
   void Update() override;
