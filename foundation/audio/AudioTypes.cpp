@@ -10,7 +10,7 @@ namespace hw {
 void AudioTypes::Register() {
   auto& registry = ComponentRegistry::Instance();
   registry.Register<AudioMgr>("AudioMgr").Field("muteSwitch", &AudioMgr::muteSwitch);
-  registry.Register<BgmPlayer>("BgmPlayer");  // levelCtl is injected
+  registry.Register<BgmPlayer>("BgmPlayer").Field("levelCtl", &BgmPlayer::levelCtl);
   registry.Register<AudioEventTimelineHandle>("AudioEventTimelineHandle");
 }
 

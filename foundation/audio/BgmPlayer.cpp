@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Log.h"
 #include "foundation/audio/SoundIds.h"
 
@@ -21,6 +23,15 @@ std::optional<std::uint32_t> BgmPlayer::StateForScene(int sceneType) {
 }
 
 void BgmPlayer::Start() {
+  if (!levelCtl) {
+    // The level controller lives in the same scene; take it from there when not given.
+    for (GameObject* root : gameObject().scene()->GetRootGameObjects()) {
+      if (auto* level = root->GetComponentInChildren<IBgmLevel>(true)) {
+        if (auto* comp = dynamic_cast<Component*>(level)) levelCtl = comp->GetHandle<IBgmLevel>();
+        break;
+      }
+    }
+  }
   if (IBgmLevel* level = levelCtl.Get())
     levelStart_ = level->StartLevelEvent().Subscribe([this] { OnLevelStart(); });
   else
