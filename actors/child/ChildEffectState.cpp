@@ -1,5 +1,7 @@
 #include "actors/child/ChildEffectState.h"
 
+#include "engine/core/GameObject.h"
+
 namespace hw {
 
 void ChildEffectState::Fire(ChildEffectAnimatorParam p) {

@@ -1,5 +1,7 @@
 #include "actors/child/ChildStateControl.h"
 
+#include "engine/core/GameObject.h"
+
 namespace hw {
 
 ChildStateControl::ChildStateControl() {

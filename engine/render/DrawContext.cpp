@@ -16,25 +16,30 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.
 DrawContext::DrawContext(SDL_Renderer* renderer, SpriteArt& art, const Screen& screen)
     : renderer_(renderer), art_(art), screen_(screen) {}
 
-DrawContext::~DrawContext() {
-  for (auto& [name, t] : textures_) SDL_DestroyTexture(t);
+DrawContext::~DrawContext() { ReleaseTextures(); }
+
+void DrawContext::ReleaseTextures() {
+  for (auto& byName : textures_) {
+    for (auto& [name, t] : byName) SDL_DestroyTexture(t);
+    byName.clear();
+  }
 }
 
-SDL_Texture* DrawContext::SpriteTexture(std::string_view name) {
+SDL_Texture* DrawContext::SpriteTexture(std::string_view name, bool flipX, bool flipY) {
   if (artVersion_ != art_.version()) {
-    for (auto& [n, t] : textures_) SDL_DestroyTexture(t);
-    textures_.clear();
+    ReleaseTextures();
     artVersion_ = art_.version();
   }
-  if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+  auto& textures = textures_[(flipX ? 1 : 0) | (flipY ? 2 : 0)];
+  if (auto it = textures.find(name); it != textures.end()) return it->second;
   SDL_Texture* tex = nullptr;
-  if (SDL_Surface* s = art_.CreateSurface(name)) {
+  if (SDL_Surface* s = art_.CreateSurface(name, flipX, flipY)) {
     tex = SDL_CreateTextureFromSurface(renderer_, s);
     SDL_FreeSurface(s);
   }
   if (!tex) log::Warn("[DrawContext].[SpriteTexture]: no texture for ", name, ": ", SDL_GetError());
   else SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  textures_.emplace(std::string(name), tex);
+  textures.emplace(std::string(name), tex);
   return tex;
 }
 

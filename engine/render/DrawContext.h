@@ -4,6 +4,7 @@
 // (pixels from the bottom left), as everywhere in the engine.
 #include <SDL.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -29,7 +30,8 @@ class DrawContext {
   SpriteArt& art() const { return art_; }
 
   // The sprite's texture for this renderer, made on first use; remade when the palette changes.
-  SDL_Texture* SpriteTexture(std::string_view name);
+  // Flipped textures are mirrored art with an upright label, drawn without a flip.
+  SDL_Texture* SpriteTexture(std::string_view name, bool flipX = false, bool flipY = false);
 
   SDL_FRect ToSdl(const Rect& screenRect) const;
   void Clear(Color c);
@@ -45,11 +47,14 @@ class DrawContext {
   void ResetDrawCalls() { drawCalls_ = 0; }
 
  private:
+  void ReleaseTextures();
+
   SDL_Renderer* renderer_;
   SpriteArt& art_;
   const Screen& screen_;
   int artVersion_ = -1;
-  std::map<std::string, SDL_Texture*, std::less<>> textures_;
+  // By flip: none, x, y, both.
+  std::array<std::map<std::string, SDL_Texture*, std::less<>>, 4> textures_;
   int drawCalls_ = 0;
 };
 

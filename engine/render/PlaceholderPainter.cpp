@@ -10,6 +10,19 @@ float Cross(float ax, float ay, float bx, float by, float px, float py) {
 }
 }  // namespace
 
+void PlaceholderPainter::Mirror(bool horizontal, bool vertical) {
+  auto* bytes = static_cast<Uint8*>(surface_.pixels);
+  auto at = [&](int x, int y) { return reinterpret_cast<Uint32*>(bytes + y * surface_.pitch) + x; };
+  int w = surface_.w;
+  int h = surface_.h;
+  if (horizontal)
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w / 2; ++x) std::swap(*at(x, y), *at(w - 1 - x, y));
+  if (vertical)
+    for (int y = 0; y < h / 2; ++y)
+      for (int x = 0; x < w; ++x) std::swap(*at(x, y), *at(x, h - 1 - y));
+}
+
 bool PlaceholderPainter::ParseKind(std::string_view text, ArtShapeKind& out) {
   if (text == "rect") out = ArtShapeKind::Rect;
   else if (text == "ellipse") out = ArtShapeKind::Ellipse;

@@ -19,6 +19,8 @@ class PlaceholderPainter {
   void Fill(ArtShapeKind kind, const Rect& area, Color color, char direction = 'u');
   // An outline of thickness pixels drawn inside the area's edge.
   void Outline(ArtShapeKind kind, const Rect& area, Color color, float thickness, char direction = 'u');
+  // Mirrors everything painted so far, in place.
+  void Mirror(bool horizontal, bool vertical);
 
   static bool ParseKind(std::string_view text, ArtShapeKind& out);
 

@@ -125,8 +125,9 @@ void Renderer::DrawSprite(DrawContext& ctx, const Camera& camera, SpriteRenderer
   Vec2 pivot = art_.PivotOf(sprite.sprite);
   if (flipX) pivot.x = 1 - pivot.x;
   if (scale.y < 0) pivot.y = 1 - pivot.y;
-  ctx.DrawTexture(ctx.SpriteTexture(sprite.sprite), {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, sprite.FinalColor(), flipX,
-                  scale.y < 0, sprite.transform().rotation(), pivot);
+  // The flip is in the texture, so a placeholder's label is not drawn mirrored.
+  ctx.DrawTexture(ctx.SpriteTexture(sprite.sprite, flipX, scale.y < 0), {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y},
+                  sprite.FinalColor(), false, false, sprite.transform().rotation(), pivot);
 }
 
 void Renderer::DrawWorld(DrawContext& ctx) {

@@ -215,18 +215,21 @@ SDL_Surface* SpriteArt::LoadPng(std::string_view name) const {
   return rgba;
 }
 
-SDL_Surface* SpriteArt::CreateSurface(std::string_view name) {
-  if (SDL_Surface* png = LoadPng(name)) return png;
-  if (auto it = sprites_.find(name); it != sprites_.end()) return Paint(it->second, {});
+SDL_Surface* SpriteArt::CreateSurface(std::string_view name, bool flipX, bool flipY) {
+  if (SDL_Surface* png = LoadPng(name)) {
+    PlaceholderPainter(*png).Mirror(flipX, flipY);
+    return png;
+  }
+  if (auto it = sprites_.find(name); it != sprites_.end()) return Paint(it->second, {}, flipX, flipY);
   if (warned_.insert(std::string(name)).second)
     log::Warn("[SpriteArt].[CreateSurface]: no art for sprite '", name, "'; drawing a magenta box");
   Desc box;
   box.shapes.push_back({ArtShapeKind::Rect, {0, 0, 1, 1}, "#ff00ff", 'u'});
   box.outline = "#000000";
-  return Paint(box, name);
+  return Paint(box, name, flipX, flipY);
 }
 
-SDL_Surface* SpriteArt::Paint(const Desc& d, std::string_view fallbackLabel) {
+SDL_Surface* SpriteArt::Paint(const Desc& d, std::string_view fallbackLabel, bool flipX, bool flipY) {
   int w = std::clamp(static_cast<int>(std::lround(d.size.x * pixelsPerUnit_)), 2, kMaxSide);
   int h = std::clamp(static_cast<int>(std::lround(d.size.y * pixelsPerUnit_)), 2, kMaxSide);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -242,6 +245,8 @@ SDL_Surface* SpriteArt::Paint(const Desc& d, std::string_view fallbackLabel) {
     painter.Fill(shape.kind, area, ResolveColor(shape.color), shape.direction);
     if (!d.outline.empty()) painter.Outline(shape.kind, area, ResolveColor(d.outline), thickness, shape.direction);
   }
+  // The shapes turn with the sprite; the label is written afterwards so it still reads.
+  painter.Mirror(flipX, flipY);
   std::string_view label = d.label.empty() ? fallbackLabel : std::string_view(d.label);
   if (!label.empty()) DrawLabel(*s, label, ResolveColor(d.labelColor));
   return s;

@@ -48,8 +48,9 @@ class SpriteArt {
   Color ResolveColor(std::string_view text) const;
 
   // A new RGBA32 surface for the sprite (the caller frees it); never null. Unknown names
-  // give a magenta box with the name and one warning per name.
-  SDL_Surface* CreateSurface(std::string_view name);
+  // give a magenta box with the name and one warning per name. A flipped surface mirrors
+  // the art but keeps its label readable.
+  SDL_Surface* CreateSurface(std::string_view name, bool flipX = false, bool flipY = false);
 
  private:
   struct Shape {
@@ -69,7 +70,7 @@ class SpriteArt {
 
   static bool ParseHex(std::string_view text, Color& out);
   bool ReadDesc(const nlohmann::json& j, const std::string& where, Desc& out) const;
-  SDL_Surface* Paint(const Desc& d, std::string_view fallbackLabel);
+  SDL_Surface* Paint(const Desc& d, std::string_view fallbackLabel, bool flipX, bool flipY);
   SDL_Surface* LoadPng(std::string_view name) const;
   void DrawLabel(SDL_Surface& target, std::string_view text, Color color);
   TTF_Font* Font();

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -99,6 +102,43 @@ TEST_F(RenderScreenshotTest, ColourMaterialAlphaAndFlipApply) {
   s->material().SetFloat(Material::kAlpha, 0);
   Shoot();
   EXPECT_EQ(PixelAt({0, 1, 0}), (Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(RenderScreenshotTest, AFlippedSpriteMirrorsItsShapeButNotItsLabel) {
+  renderer->art().LoadFromJson(nlohmann::json::parse(R"({"sprites": {"sign": {"size": [2, 1], "label": "F",
+      "shapes": [{"shape": "rect", "color": "#ffffff"}, {"shape": "rect", "rect": [0, 0, 0.1, 1], "color": "#ff0000"}]}}})"),
+                               "test");
+  camera->orthographicSize = 1;  // 90 px per unit: the label is large enough to compare
+  auto* s = AddSprite("sign", {0, 0, 0});
+  Vec3 lo = camera->WorldToScreenPoint({-0.5f, -0.45f, 0});
+  Vec3 hi = camera->WorldToScreenPoint({0.5f, 0.45f, 0});
+  // The middle of the sign, where only the label is drawn on white.
+  auto middle = [&] {
+    std::vector<Rgba> px;
+    for (int y = static_cast<int>(lo.y); y < static_cast<int>(hi.y); ++y)
+      for (int x = static_cast<int>(lo.x); x < static_cast<int>(hi.x); ++x) px.push_back(PixelAtScreen(x, y));
+    return px;
+  };
+  Shoot();
+  std::vector<Rgba> upright = middle();
+  if (std::none_of(upright.begin(), upright.end(), [](const Rgba& p) { return p.r < 100; }))
+    GTEST_SKIP() << "no label font on this machine";
+  const Rgba red{255, 0, 0, 255};
+  const Rgba white{255, 255, 255, 255};
+  EXPECT_EQ(PixelAt({-0.95f, 0, 0}), red);
+
+  struct Case {
+    Vec3 scale;
+    bool stripOnRight;
+  };
+  for (const Case& c : {Case{{-1, 1, 1}, true}, Case{{1, -1, 1}, false}, Case{{-1, -1, 1}, true}}) {
+    SCOPED_TRACE(testing::Message() << "scale " << c.scale.x << ", " << c.scale.y);
+    s->transform().SetLocalScale(c.scale);
+    Shoot();
+    EXPECT_EQ(PixelAt({0.95f, 0, 0}), c.stripOnRight ? red : white);
+    EXPECT_EQ(PixelAt({-0.95f, 0, 0}), c.stripOnRight ? white : red);
+    EXPECT_TRUE(middle() == upright) << "the label is drawn mirrored";
+  }
 }
 
 TEST_F(RenderScreenshotTest, CullingMaskHidesLayers) {

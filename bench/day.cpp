@@ -1,0 +1,121 @@
+// A whole day played headless through the app, as simulated seconds per wall second.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+#include "actors/father/FatherGameControl.h"
+#include "app/lib/GameApp.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "run/world/GameWorld.h"
+
+namespace {
+
+constexpr double kMaxGameSeconds = 300;
+
+// HW_ASSETS, the app's own lookup beside the executable, else the repository this file is in:
+// the build folder need not sit inside the source tree.
+std::string AssetsDir() {
+  namespace fs = std::filesystem;
+  std::string found = hw::app::FindAssetsDir({});
+  std::error_code ec;
+  if (fs::exists(fs::path(found) / "scenes", ec)) return found;
+  return (fs::path(__FILE__).parent_path().parent_path() / "assets").string();
+}
+
+struct DayResult {
+  double gameSeconds = 0;
+  double wallSeconds = 0;
+  std::int64_t frames = 0;
+  bool ended = false;
+  bool won = false;
+};
+
+// Nobody plays the child: the father is kept invincible so the day runs its length.
+DayResult PlayDay(const std::filesystem::path& dir, const std::string& assets) {
+  namespace fs = std::filesystem;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  hw::app::AppOptions options;
+  options.headless = true;
+  options.seed = 7;
+  options.assetsDir = assets;
+  options.dataDir = (dir / "save").string();
+  options.logLevel = "warn";
+  options.inputScript = (dir / "input.txt").string();
+  std::ofstream(options.inputScript) << "5 press Space\n5.1 release Space\n";
+
+  DayResult result;
+  {
+    hw::app::GameApp game(options);
+    if (!game.Init()) return result;
+    hw::Engine& engine = game.engine();
+    hw::Handle<hw::GameWorld> world;
+    hw::Handle<hw::FatherGameControl> father;
+    hw::ScopedConnection onEnd;
+
+    auto start = std::chrono::steady_clock::now();
+    while (!result.ended && engine.time().time() < kMaxGameSeconds) {
+      engine.Step();
+      ++result.frames;
+      // A restart makes a new world and each level scene its own father.
+      if (!world) {
+        if (auto* w = engine.FindObjectOfType<hw::GameWorld>()) {
+          world = w->GetHandle<hw::GameWorld>();
+          onEnd = w->onEndGameEvent.Subscribe([&result](int, bool won, bool) {
+            result.ended = true;
+            result.won = won;
+          });
+        }
+      }
+      if (!father || result.frames % 30 == 0)
+        if (auto* f = engine.FindObjectOfType<hw::FatherGameControl>()) father = f->GetHandle<hw::FatherGameControl>();
+      if (auto* f = father.Get()) f->invincibility = true;
+    }
+    result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    result.gameSeconds = engine.time().time();
+  }
+  fs::remove_all(dir);
+  return result;
+}
+
+void BM_PlayDayHeadless(benchmark::State& state) {
+  auto dir = std::filesystem::temp_directory_path() / ("hw-bench-day-" + std::to_string(::getpid()));
+  std::string assets = AssetsDir();
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::path(assets) / "scenes", ec)) {
+    state.SkipWithError("no game assets; set HW_ASSETS");
+    return;
+  }
+  double game = 0;
+  double wall = 0;
+  std::int64_t frames = 0;
+  int won = 0;
+  int ended = 0;
+  for (auto _ : state) {
+    DayResult r = PlayDay(dir, assets);
+    game += r.gameSeconds;
+    wall += r.wallSeconds;
+    frames += r.frames;
+    won += r.won ? 1 : 0;
+    ended += r.ended ? 1 : 0;
+  }
+  double runs = static_cast<double>(state.iterations());
+  state.counters["sim_s_per_wall_s"] = wall > 0 ? game / wall : 0;
+  state.counters["sim_s"] = game / runs;
+  state.counters["frames"] = static_cast<double>(frames) / runs;
+  state.counters["ended"] = ended / runs;
+  state.counters["won"] = won / runs;
+}
+BENCHMARK(BM_PlayDayHeadless)->Unit(benchmark::kSecond)->Iterations(3);
+
+}  // namespace
