@@ -2,7 +2,7 @@
 // A test player for whole-day runs: each frame it looks at the road the way a player does
 // and presses the child's keys through the engine's input: it walks him between the father
 // and the nearest entity coming at him and kicks it, holds the father up on the side he
-// falls to and catches his spit in front of him.
+// falls to and catches his spit in front of him, as late as it safely can.
 #include <map>
 
 namespace hw {
@@ -29,6 +29,8 @@ class ChildPilot {
   bool rightHeld_ = false;
   bool leftHeld_ = false;
   bool actionHeld_ = false;
+  double spitSince_ = -1;
+  double lastKickPress_ = -10;  // game time at which the father began the spit he stands in
   int kickPresses_ = 0;
   int supportPresses_ = 0;
 };
