@@ -1,5 +1,6 @@
 #include "actors/child/ChildGameControl.h"
 
+#include "engine/core/Handle.h"
 #include <algorithm>
 #include <cmath>
 
@@ -36,10 +37,6 @@ namespace {
 constexpr float kRushSpeed = 50;
 constexpr float kSprintBoxWidth = 6;
 
-template <class T>
-Handle<T> HandleOf(const std::shared_ptr<T>& p) {
-  return p ? Handle<T>(p) : Handle<T>{};
-}
 }  // namespace
 
 ChildGameControl::ActionHandler ChildGameControl::MakeAction(std::function<bool()> fn) {

@@ -1,5 +1,6 @@
 #include "actors/child/ChildStatus.h"
 
+#include "engine/core/Handle.h"
 #include "actors/child/ChildBuffSourceStandIn.h"
 #include "actors/child/ChildEquipStatusStandIn.h"
 #include "engine/di/Container.h"
@@ -15,10 +16,6 @@ namespace {
 // One bomb is 100 energy.
 constexpr float kEnergyPerBomb = 100;
 
-template <class T>
-Handle<T> HandleOf(const std::shared_ptr<T>& p) {
-  return p ? Handle<T>(p) : Handle<T>{};
-}
 }  // namespace
 
 ChildStatus::ChildStatus()

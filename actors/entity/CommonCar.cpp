@@ -1,5 +1,6 @@
 #include "actors/entity/CommonCar.h"
 
+#include "engine/core/Handle.h"
 #include <cmath>
 
 #include "actors/child/ChildStatus.h"
@@ -17,13 +18,6 @@
 #include "run/world/GameWorld.h"
 
 namespace hw {
-
-namespace {
-template <class T>
-Handle<T> HandleOf(const std::shared_ptr<T>& p) {
-  return p ? Handle<T>(p) : Handle<T>{};
-}
-}  // namespace
 
 void CommonCar::Register() { AddFields(ComponentRegistry::Instance().Register<CommonCar>("CommonCar")); }
 

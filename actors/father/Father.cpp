@@ -1,5 +1,6 @@
 #include "actors/father/Father.h"
 
+#include "engine/core/Handle.h"
 #include "actors/father/FatherGameControl.h"
 #include "actors/father/FatherStateControl.h"
 #include "engine/di/Container.h"
@@ -7,13 +8,6 @@
 #include "run/world/GameWorld.h"
 
 namespace hw {
-
-namespace {
-template <class T>
-Handle<T> HandleOf(const std::shared_ptr<T>& p) {
-  return p ? Handle<T>(p) : Handle<T>{};
-}
-}  // namespace
 
 void Father::InitDP(Container& container) {
   SetCollaborators(HandleOf(container.TryResolve<GameWorld>()), HandleOf(container.TryResolve<LevelControl>()));

@@ -1,5 +1,6 @@
 #include "actors/father/FatherGameControl.h"
 
+#include "engine/core/Handle.h"
 #include "actors/entity/CarParts.h"
 #include "actors/entity/ICar.h"
 #include "actors/father/FatherStateControl.h"
@@ -26,10 +27,6 @@
 namespace hw {
 
 namespace {
-template <class T>
-Handle<T> HandleOf(const std::shared_ptr<T>& p) {
-  return p ? Handle<T>(p) : Handle<T>{};
-}
 constexpr float kSpitTipSeconds = 2;
 
 Transform* TransformOf(const Handle<GameObject>& h) {

@@ -1,5 +1,6 @@
 #include "actors/father/FatherTipControl.h"
 
+#include "engine/core/Handle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
@@ -11,10 +12,6 @@
 namespace hw {
 
 namespace {
-template <class T>
-Handle<T> HandleOf(const std::shared_ptr<T>& p) {
-  return p ? Handle<T>(p) : Handle<T>{};
-}
 // Clock sums drift by a few ulps; a support at the full run time must read as Perfect.
 constexpr double kRatioSlack = 1e-6;
 }  // namespace

@@ -62,4 +62,10 @@ class Handle {
   const Destroyable* flag_ = nullptr;  // valid whenever ptr_ is alive: same object
 };
 
+// A handle to a resolved service or component; absent for nullptr.
+template <class T>
+Handle<T> HandleOf(const std::shared_ptr<T>& p) {
+  return Handle<T>(p);
+}
+
 }  // namespace hw

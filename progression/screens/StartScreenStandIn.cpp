@@ -1,5 +1,6 @@
 #include "progression/screens/StartScreenStandIn.h"
 
+#include "engine/core/Handle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
@@ -8,13 +9,6 @@
 #include "run/world/GameWorld.h"
 
 namespace hw {
-
-namespace {
-template <class T>
-Handle<T> HandleOf(const std::shared_ptr<T>& p) {
-  return p ? Handle<T>(p) : Handle<T>{};
-}
-}  // namespace
 
 void StartScreenStandIn::InitDP(Container& container) {
   SetCollaborators(HandleOf(container.TryResolve<GameWorld>()), HandleOf(container.TryResolve<LevelControl>()));

@@ -12,10 +12,6 @@ class CameraEntity;
 
 class DirectorUtil {
  public:
-  template <class T>
-  static Handle<T> HandleOf(const std::shared_ptr<T>& p) {
-    return p ? Handle<T>(p) : Handle<T>{};
-  }
   // The object name of the camera's virtual camera; empty for none.
   static std::string VirtualCameraName(const CameraEntity* camera);
   // The camera brain's default blend; 0 without a controller.

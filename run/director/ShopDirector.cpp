@@ -10,9 +10,9 @@
 namespace hw {
 
 void ShopDirector::InitDP(Container& container) {
-  SetCollaborators(DirectorUtil::HandleOf(container.TryResolve<LevelControl>()),
-                   DirectorUtil::HandleOf(container.TryResolve<CameraControl>()),
-                   DirectorUtil::HandleOf(container.TryResolve<UIControl>()));
+  SetCollaborators(HandleOf(container.TryResolve<LevelControl>()),
+                   HandleOf(container.TryResolve<CameraControl>()),
+                   HandleOf(container.TryResolve<UIControl>()));
 }
 
 void ShopDirector::SetCollaborators(Handle<LevelControl> levelCtl, Handle<CameraControl> cameraCtl,

@@ -1,5 +1,6 @@
 #include "run/event/CarEventModule.h"
 
+#include "engine/core/Handle.h"
 #include <algorithm>
 #include <cmath>
 
@@ -19,13 +20,6 @@
 #include "run/level/IGameModeMgr.h"
 
 namespace hw {
-
-namespace {
-template <class T>
-Handle<T> HandleOf(const std::shared_ptr<T>& p) {
-  return p ? Handle<T>(p) : Handle<T>{};
-}
-}  // namespace
 
 GameEventMgr::CarEventModule::CarEventModule(std::shared_ptr<IGameModeMgr> gameModeMgr,
                                              std::shared_ptr<IFatherGameControl> father,

@@ -1,5 +1,6 @@
 #include "run/event/DadEventModule.h"
 
+#include "engine/core/Handle.h"
 #include <algorithm>
 
 #include "engine/core/Engine.h"
@@ -13,10 +14,6 @@
 namespace hw {
 
 namespace {
-template <class T>
-Handle<T> HandleOf(const std::shared_ptr<T>& p) {
-  return p ? Handle<T>(p) : Handle<T>{};
-}
 
 // Whether some entry from position `from` on lies within the distance walked.
 bool AnyReached(const std::vector<SpitInfo>& list, int from, float walked) {

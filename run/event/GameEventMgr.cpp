@@ -1,5 +1,6 @@
 #include "run/event/GameEventMgr.h"
 
+#include "engine/core/Handle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
@@ -22,10 +23,6 @@
 namespace hw {
 
 namespace {
-template <class T>
-Handle<T> HandleOf(const std::shared_ptr<T>& p) {
-  return p ? Handle<T>(p) : Handle<T>{};
-}
 
 template <class M>
 std::shared_ptr<M> ModuleFrom(Container& container) {

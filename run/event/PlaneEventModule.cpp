@@ -1,5 +1,6 @@
 #include "run/event/PlaneEventModule.h"
 
+#include "engine/core/Handle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -16,10 +17,6 @@
 namespace hw {
 
 namespace {
-template <class T>
-Handle<T> HandleOf(const std::shared_ptr<T>& p) {
-  return p ? Handle<T>(p) : Handle<T>{};
-}
 
 // The first object of that name under t, depth first.
 Transform* FindDeep(Transform& t, std::string_view name) {

@@ -1,5 +1,6 @@
 #include "run/event/RunEventContext.h"
 
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "run/daylevel/DayLevelMgr.h"
@@ -9,13 +10,6 @@
 #include "run/world/GameWorld.h"
 
 namespace hw {
-
-namespace {
-template <class T>
-Handle<T> HandleOf(const std::shared_ptr<T>& p) {
-  return p ? Handle<T>(p) : Handle<T>{};
-}
-}  // namespace
 
 RunEventContext::RunEventContext(Handle<GameWorld> world, Handle<LevelControl> level, Handle<DayLevelMgr> dayMgr)
     : world_(std::move(world)), level_(std::move(level)), dayMgr_(std::move(dayMgr)) {}

@@ -1,5 +1,6 @@
 #include "run/level/LevelControl.h"
 
+#include "engine/core/Handle.h"
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
@@ -12,13 +13,6 @@
 #include "run/world/GameWorld.h"
 
 namespace hw {
-
-namespace {
-template <class T>
-Handle<T> HandleOf(const std::shared_ptr<T>& p) {
-  return p ? Handle<T>(p) : Handle<T>{};
-}
-}  // namespace
 
 void LevelControl::InitDP(Container& container) {
   SetCollaborators(HandleOf(container.TryResolve<GameWorld>()), container.TryResolve<IADServer>(),
