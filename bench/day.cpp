@@ -1,5 +1,6 @@
 // A whole day played headless through the app, as simulated seconds per wall second.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -7,7 +8,6 @@
 #include <fstream>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 
 #include "actors/father/FatherGameControl.h"
 #include "app/lib/GameApp.h"

@@ -14,7 +14,9 @@ void BM_FrameWith1000Tweens(benchmark::State& state) {
     auto* g = engine.CreateGameObject("t" + std::to_string(i));
     if (i % 4 == 0) {
       auto seq = hw::Tweens::NewSequence(engine);
-      seq->Append(hw::Tweens::MoveX(g->transform(), 5, 0.5f)).AppendCallback([] {}).Append(hw::Tweens::Scale(g->transform(), 2, 0.5f));
+      seq->Append(hw::Tweens::MoveX(g->transform(), 5, 0.5f))
+          .AppendCallback([] {})
+          .Append(hw::Tweens::Scale(g->transform(), 2, 0.5f));
       seq->SetLoops(-1, hw::LoopType::Yoyo);
     } else {
       hw::Tweens::LocalMoveY(g->transform(), static_cast<float>(i % 7), 0.25f + static_cast<float>(i % 5) * 0.1f)

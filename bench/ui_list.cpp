@@ -1,8 +1,7 @@
 // A 40-row recycling list scrolled for 100 frames: the list logic alone, and with each
 // frame's UI drawn through the software renderer.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <string>
 

@@ -1,6 +1,5 @@
 #include "actors/child/ChildGameControl.h"
 
-#include "engine/core/Handle.h"
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +14,7 @@
 #include "actors/input/PlayerInput.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Layers.h"
 #include "engine/di/Container.h"
 #include "engine/physics/BoxCollider2D.h"

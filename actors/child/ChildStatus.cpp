@@ -1,8 +1,8 @@
 #include "actors/child/ChildStatus.h"
 
-#include "engine/core/Handle.h"
 #include "actors/child/ChildBuffSourceStandIn.h"
 #include "actors/child/ChildEquipStatusStandIn.h"
+#include "engine/core/Handle.h"
 #include "engine/di/Container.h"
 #include "run/bomb/BoomManager.h"
 #include "run/buff/BuffManager.h"

@@ -1,11 +1,11 @@
 #include "actors/entity/CommonCar.h"
 
-#include "engine/core/Handle.h"
 #include <cmath>
 
 #include "actors/child/ChildStatus.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "foundation/anim/IAnimationDispose.h"

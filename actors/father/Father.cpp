@@ -1,8 +1,8 @@
 #include "actors/father/Father.h"
 
-#include "engine/core/Handle.h"
 #include "actors/father/FatherGameControl.h"
 #include "actors/father/FatherStateControl.h"
+#include "engine/core/Handle.h"
 #include "engine/di/Container.h"
 #include "run/level/LevelControl.h"
 #include "run/world/GameWorld.h"

@@ -1,6 +1,5 @@
 #include "actors/father/FatherGameControl.h"
 
-#include "engine/core/Handle.h"
 #include "actors/entity/CarParts.h"
 #include "actors/entity/ICar.h"
 #include "actors/father/FatherStateControl.h"
@@ -10,6 +9,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"

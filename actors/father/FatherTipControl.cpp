@@ -1,8 +1,8 @@
 #include "actors/father/FatherTipControl.h"
 
-#include "engine/core/Handle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/di/Container.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"

@@ -111,7 +111,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
 
 std::string ResolveDataDir(const AppOptions& options) {
   if (!options.dataDir.empty()) return options.dataDir;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (std::filesystem::path(xdg) / "homeward").string();
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return (std::filesystem::path(xdg) / "homeward").string();
   if (const char* home = std::getenv("HOME"); home && *home)
     return (std::filesystem::path(home) / ".local" / "share" / "homeward").string();
   return "homeward-data";

@@ -9,8 +9,8 @@ namespace hw::app {
 
 struct AppOptions {
   bool headless = false;
-  std::string dataDir;     // empty: $XDG_DATA_HOME/homeward or ~/.local/share/homeward
-  std::string assetsDir;   // empty: HW_ASSETS or ./assets
+  std::string dataDir;    // empty: $XDG_DATA_HOME/homeward or ~/.local/share/homeward
+  std::string assetsDir;  // empty: HW_ASSETS or ./assets
   std::optional<std::uint64_t> seed;
   std::optional<std::int64_t> frames;
   std::optional<double> seconds;

@@ -1,12 +1,11 @@
 #include "app/lib/GameApp.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
-
-#include <SDL.h>
-
 #include <thread>
 
 #include "engine/anim/AnimRegistration.h"
@@ -16,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/PreferenceStore.h"
 #include "engine/data/Resources.h"
+#include "engine/i18n/Localization.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
@@ -25,10 +25,9 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlWindowBackend.h"
-#include "foundation/startup/GameComposition.h"
-#include "engine/i18n/Localization.h"
 #include "foundation/i18n/LocalizationTypes.h"
 #include "foundation/i18n/i18nUtil.h"
+#include "foundation/startup/GameComposition.h"
 #include "foundation/store/LocalStore.h"
 #include "run/world/FixedRunSeed.h"
 
@@ -60,10 +59,11 @@ bool GameApp::Init() {
   log::ParseLevel(options_.logLevel, level);
   log::SetLevel(level);
 
-  std::uint64_t seed = options_.seed ? *options_.seed
-                                     : static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::seconds>(
-                                                                      std::chrono::system_clock::now().time_since_epoch())
-                                                                      .count());
+  std::uint64_t seed = options_.seed
+                           ? *options_.seed
+                           : static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::seconds>(
+                                                            std::chrono::system_clock::now().time_since_epoch())
+                                                            .count());
   engine_ = std::make_unique<Engine>(seed);
   // A given seed also holds for every run the world starts, so a seeded run replays exactly.
   if (options_.seed)

@@ -9,9 +9,11 @@ namespace hw {
 namespace {
 
 bool ParseWaveform(std::string_view s, Waveform& out) {
-  static constexpr std::pair<std::string_view, Waveform> kNames[] = {
-      {"sine", Waveform::Sine}, {"square", Waveform::Square}, {"triangle", Waveform::Triangle},
-      {"saw", Waveform::Saw},   {"noise", Waveform::Noise}};
+  static constexpr std::pair<std::string_view, Waveform> kNames[] = {{"sine", Waveform::Sine},
+                                                                     {"square", Waveform::Square},
+                                                                     {"triangle", Waveform::Triangle},
+                                                                     {"saw", Waveform::Saw},
+                                                                     {"noise", Waveform::Noise}};
   for (auto& [n, w] : kNames)
     if (n == s) {
       out = w;

@@ -12,13 +12,12 @@
 // Waveforms: sine, square, triangle, saw, noise; a note of 0 is a rest.
 #include <cstdint>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace hw {
 
@@ -42,8 +41,8 @@ enum class AudioActionType { Play, Stop, Mute, Unmute, SetState, PlayMusic };
 
 struct AudioAction {
   AudioActionType type = AudioActionType::Play;
-  std::string sound;      // Play
-  std::string bus;        // Play, Mute, Unmute, PlayMusic
+  std::string sound;            // Play
+  std::string bus;              // Play, Mute, Unmute, PlayMusic
   std::uint32_t stopEvent = 0;  // Stop: the emitter's sounds of this event; 0 stops all of them
   std::uint32_t group = 0;      // SetState
   std::uint32_t state = 0;      // SetState

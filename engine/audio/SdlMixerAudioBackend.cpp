@@ -40,8 +40,11 @@ std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Open() {
 }
 
 SdlMixerAudioBackend::SdlMixerAudioBackend(int rate, int channels, bool ownsSubsystem)
-    : rate_(rate), outChannels_(channels), ownsSubsystem_(ownsSubsystem),
-      channelVoice_(kMixChannels, 0), channelBus_(kMixChannels) {}
+    : rate_(rate),
+      outChannels_(channels),
+      ownsSubsystem_(ownsSubsystem),
+      channelVoice_(kMixChannels, 0),
+      channelBus_(kMixChannels) {}
 
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {
   Mix_HaltChannel(-1);

@@ -12,10 +12,14 @@ namespace {
 float Wave(Waveform w, double phase, std::uint32_t& noise) {
   double frac = phase - std::floor(phase);
   switch (w) {
-    case Waveform::Sine: return static_cast<float>(std::sin(2 * std::numbers::pi * frac));
-    case Waveform::Square: return frac < 0.5 ? 1.0f : -1.0f;
-    case Waveform::Triangle: return static_cast<float>(frac < 0.5 ? 4 * frac - 1 : 3 - 4 * frac);
-    case Waveform::Saw: return static_cast<float>(2 * frac - 1);
+    case Waveform::Sine:
+      return static_cast<float>(std::sin(2 * std::numbers::pi * frac));
+    case Waveform::Square:
+      return frac < 0.5 ? 1.0f : -1.0f;
+    case Waveform::Triangle:
+      return static_cast<float>(frac < 0.5 ? 4 * frac - 1 : 3 - 4 * frac);
+    case Waveform::Saw:
+      return static_cast<float>(2 * frac - 1);
     case Waveform::Noise:
       noise = noise * 1664525u + 1013904223u;
       return static_cast<float>(noise >> 8) / static_cast<float>(1 << 23) - 1.0f;

@@ -43,9 +43,12 @@ Camera* CameraBrain::outputCamera() const { return GetComponent<Camera>(); }
 
 void CameraBrain::Awake() {
   auto self = GetHandle<CameraBrain>();
-  system_ = engine().AddSystem(Phase::Render, [self] {
-    if (CameraBrain* b = self.Get(); b && b->isActiveAndEnabled()) b->ManualUpdate(b->engine().time().deltaTime());
-  }, kBrainOrder);
+  system_ = engine().AddSystem(
+      Phase::Render,
+      [self] {
+        if (CameraBrain* b = self.Get(); b && b->isActiveAndEnabled()) b->ManualUpdate(b->engine().time().deltaTime());
+      },
+      kBrainOrder);
   removed_ = VirtualCameraRegistry::Of(engine()).removed.Subscribe([this](VirtualCamera& c) {
     if (live_.Weak().lock().get() != &c) return;
     previousName_ = c.gameObject().name();

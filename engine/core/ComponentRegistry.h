@@ -48,17 +48,19 @@ class TypeBuilder {
   // The member may live in a base class of T.
   template <class F, class B, class = std::enable_if_t<std::is_base_of_v<B, T>>>
   TypeBuilder& Field(std::string name, F B::*member) {
-    type_.fields.push_back({std::move(name), [member](Component& c, const nlohmann::json& j, ReferenceSink& refs, std::string& err) {
-                              return ReadInto(static_cast<T&>(c), member, j, refs, err);
-                            }});
+    type_.fields.push_back(
+        {std::move(name), [member](Component& c, const nlohmann::json& j, ReferenceSink& refs, std::string& err) {
+           return ReadInto(static_cast<T&>(c), member, j, refs, err);
+         }});
     return *this;
   }
   // A field read by the type's own code.
   TypeBuilder& Custom(std::string name, std::function<void(T&, const nlohmann::json&)> read) {
-    type_.fields.push_back({std::move(name), [read](Component& c, const nlohmann::json& j, ReferenceSink&, std::string&) {
-                              read(static_cast<T&>(c), j);
-                              return true;
-                            }});
+    type_.fields.push_back(
+        {std::move(name), [read](Component& c, const nlohmann::json& j, ReferenceSink&, std::string&) {
+           read(static_cast<T&>(c), j);
+           return true;
+         }});
     return *this;
   }
 

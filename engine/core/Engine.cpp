@@ -100,9 +100,15 @@ void Engine::RunUpdates(int which) {
     Component* c = active_[i];
     if (!c || !c->started_) continue;
     switch (which) {
-      case 0: c->Update(); break;
-      case 1: c->LateUpdate(); break;
-      default: c->FixedUpdate(); break;
+      case 0:
+        c->Update();
+        break;
+      case 1:
+        c->LateUpdate();
+        break;
+      default:
+        c->FixedUpdate();
+        break;
     }
   }
 }
@@ -456,9 +462,8 @@ void Engine::CancelInvokes(Component& c) {
 }
 
 bool Engine::IsInvoking(const Component& c, std::string_view name) const {
-  return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
-    return e.name == name && e.target.Get() == &c;
-  });
+  return std::any_of(invokes_.begin(), invokes_.end(),
+                     [&](const InvokeEntry& e) { return e.name == name && e.target.Get() == &c; });
 }
 
 void Engine::RunInvokes() {

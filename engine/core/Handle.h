@@ -21,7 +21,7 @@ template <class T>
 class Handle {
  public:
   Handle() = default;
-  Handle(std::nullptr_t) {}  // NOLINT
+  Handle(std::nullptr_t) {}                                                 // NOLINT
   Handle(const std::shared_ptr<T>& p) : ptr_(p), flag_(FlagOf(p.get())) {}  // NOLINT
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Handle(const Handle<U>& o) : ptr_(o.Weak()), flag_(o.Flag()) {}  // NOLINT

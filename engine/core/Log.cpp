@@ -27,9 +27,9 @@ void SetLevel(Level level) { g_level = level; }
 Level GetLevel() { return g_level; }
 
 bool ParseLevel(std::string_view text, Level& out) {
-  static const std::pair<std::string_view, Level> names[] = {
-      {"trace", Level::Trace}, {"debug", Level::Debug}, {"info", Level::Info},
-      {"warn", Level::Warn},   {"error", Level::Error}, {"off", Level::Off}};
+  static const std::pair<std::string_view, Level> names[] = {{"trace", Level::Trace}, {"debug", Level::Debug},
+                                                             {"info", Level::Info},   {"warn", Level::Warn},
+                                                             {"error", Level::Error}, {"off", Level::Off}};
   for (const auto& [name, level] : names) {
     if (name == text) {
       out = level;
@@ -48,11 +48,21 @@ void Write(Level level, std::string_view text) {
   if (level < Level::Warn && level < g_level) return;
   if (g_level == Level::Off && level < Level::Error) return;
   switch (level) {
-    case Level::Trace: Logger().trace("{}", text); break;
-    case Level::Debug: Logger().debug("{}", text); break;
-    case Level::Info: Logger().info("{}", text); break;
-    case Level::Warn: Logger().warn("{}", text); break;
-    default: Logger().error("{}", text); break;
+    case Level::Trace:
+      Logger().trace("{}", text);
+      break;
+    case Level::Debug:
+      Logger().debug("{}", text);
+      break;
+    case Level::Info:
+      Logger().info("{}", text);
+      break;
+    case Level::Warn:
+      Logger().warn("{}", text);
+      break;
+    default:
+      Logger().error("{}", text);
+      break;
   }
 }
 

@@ -34,7 +34,7 @@ class Routine {
  public:
   struct promise_type {
     Engine* engine = nullptr;
-    Component* host = nullptr;  // only valid while the routine is being resumed
+    Component* host = nullptr;   // only valid while the routine is being resumed
     std::function<bool()> wait;  // resume once this answers true
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

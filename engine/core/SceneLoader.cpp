@@ -31,7 +31,9 @@ bool SafeName(std::string_view name) {
 class Sink : public ReferenceSink {
  public:
   Sink(std::function<void(std::string, std::function<void(GameObject*)>)> f) : f_(std::move(f)) {}
-  void Defer(std::string path, std::function<void(GameObject*)> apply) override { f_(std::move(path), std::move(apply)); }
+  void Defer(std::string path, std::function<void(GameObject*)> apply) override {
+    f_(std::move(path), std::move(apply));
+  }
 
  private:
   std::function<void(std::string, std::function<void(GameObject*)>)> f_;
@@ -159,7 +161,9 @@ bool SceneLoader::BuildSceneFromJson(const nlohmann::json& doc, std::string_view
     return false;
   }
   for (auto& node : doc["objects"]) {
-    std::string name = node.is_object() && node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "GameObject";
+    std::string name = node.is_object() && node.contains("name") && node["name"].is_string()
+                           ? node["name"].get<std::string>()
+                           : "GameObject";
     GameObject* g = scene.CreateGameObject(name);
     g->constructing_ = true;
     roots_.push_back(g);
@@ -213,25 +217,33 @@ void SceneLoader::ApplyObjectFields(const nlohmann::json& node, GameObject& g, c
   if (node.contains("layer")) {
     auto& l = node["layer"];
     int layer = l.is_number_integer() ? l.get<int>() : (l.is_string() ? Layers::NameToLayer(l.get<std::string>()) : -1);
-    if (layer < 0) log::Warn("[SceneLoader]: ", source_, ": ", where, ": unknown layer ", l.dump());
-    else g.SetLayer(layer);
+    if (layer < 0)
+      log::Warn("[SceneLoader]: ", source_, ": ", where, ": unknown layer ", l.dump());
+    else
+      g.SetLayer(layer);
   }
   if (node.contains("active") && node["active"].is_boolean()) g.activeSelf_ = node["active"].get<bool>();
   Vec3 v;
   if (node.contains("position")) {
     v = g.transform().localPosition();
-    if (FieldCodec<Vec3>::Read(node["position"], v, err)) g.transform().SetLocalPosition(v);
-    else log::Warn("[SceneLoader]: ", source_, ": ", where, ": position: ", err);
+    if (FieldCodec<Vec3>::Read(node["position"], v, err))
+      g.transform().SetLocalPosition(v);
+    else
+      log::Warn("[SceneLoader]: ", source_, ": ", where, ": position: ", err);
   }
   if (node.contains("scale")) {
     v = g.transform().localScale();
-    if (FieldCodec<Vec3>::Read(node["scale"], v, err)) g.transform().SetLocalScale(v);
-    else log::Warn("[SceneLoader]: ", source_, ": ", where, ": scale: ", err);
+    if (FieldCodec<Vec3>::Read(node["scale"], v, err))
+      g.transform().SetLocalScale(v);
+    else
+      log::Warn("[SceneLoader]: ", source_, ": ", where, ": scale: ", err);
   }
-  if (node.contains("rotation") && node["rotation"].is_number()) g.transform().SetLocalRotation(node["rotation"].get<float>());
+  if (node.contains("rotation") && node["rotation"].is_number())
+    g.transform().SetLocalRotation(node["rotation"].get<float>());
 }
 
-void SceneLoader::BuildNode(const nlohmann::json& node, GameObject& g, const std::string& where, GameObject* base, int depth) {
+void SceneLoader::BuildNode(const nlohmann::json& node, GameObject& g, const std::string& where, GameObject* base,
+                            int depth) {
   if (!node.is_object()) {
     log::Warn("[SceneLoader]: ", source_, ": ", where, ": an object must be a JSON object");
     return;
@@ -281,7 +293,8 @@ void SceneLoader::BuildNode(const nlohmann::json& node, GameObject& g, const std
   }
   if (node.contains("children")) {
     for (auto& ch : node["children"]) {
-      std::string name = ch.is_object() && ch.contains("name") && ch["name"].is_string() ? ch["name"].get<std::string>() : "GameObject";
+      std::string name = ch.is_object() && ch.contains("name") && ch["name"].is_string() ? ch["name"].get<std::string>()
+                                                                                         : "GameObject";
       // A template's child of the same name is configured again.
       GameObject* child = nullptr;
       if (auto* t = g.transform().Find(name); t && node.contains("prefab")) child = &t->gameObject();
@@ -304,15 +317,19 @@ void SceneLoader::ResolveAll() {
       continue;
     }
     if (p.base) {
-      if (p.path == ".") found = p.base;
-      else if (auto* t = p.base->transform().Find(p.path)) found = &t->gameObject();
+      if (p.path == ".")
+        found = p.base;
+      else if (auto* t = p.base->transform().Find(p.path))
+        found = &t->gameObject();
     } else {
       auto slash = p.path.find('/');
       std::string first = p.path.substr(0, slash);
       for (auto* r : roots_) {
         if (r->name() != first) continue;
-        if (slash == std::string::npos) found = r;
-        else if (auto* t = r->transform().Find(p.path.substr(slash + 1))) found = &t->gameObject();
+        if (slash == std::string::npos)
+          found = r;
+        else if (auto* t = r->transform().Find(p.path.substr(slash + 1)))
+          found = &t->gameObject();
         if (found) break;
       }
     }

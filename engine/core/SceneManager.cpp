@@ -12,7 +12,9 @@ namespace hw {
 SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
 SceneManager::~SceneManager() { UnloadAll(); }
 
-void SceneManager::RegisterScene(std::string name, SceneSource source) { registry_[std::move(name)] = std::move(source); }
+void SceneManager::RegisterScene(std::string name, SceneSource source) {
+  registry_[std::move(name)] = std::move(source);
+}
 
 bool SceneManager::IsRegistered(std::string_view name) const { return registry_.find(name) != registry_.end(); }
 
@@ -29,8 +31,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
-  bool known = GetSceneByName(name) != nullptr ||
-               std::any_of(pending_.begin(), pending_.end(), [&](const Request& r) { return !r.unload && r.name == name; });
+  bool known = GetSceneByName(name) != nullptr || std::any_of(pending_.begin(), pending_.end(), [&](const Request& r) {
+                 return !r.unload && r.name == name;
+               });
   if (!known) {
     log::Warn("[SceneManager].[UnloadSceneAsync]: scene ", name, " is not loaded");
     return nullptr;

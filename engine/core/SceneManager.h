@@ -21,8 +21,8 @@ enum class LoadSceneMode { Single, Additive };
 
 // How a registered scene is built: from a JSON document under the assets folder, or by code.
 struct SceneSource {
-  std::string document;                   // path relative to the assets folder
-  std::function<void(Scene&)> build;      // runs after the document, if any
+  std::string document;               // path relative to the assets folder
+  std::function<void(Scene&)> build;  // runs after the document, if any
 };
 
 class SceneManager {

@@ -56,9 +56,7 @@ float Transform::rotation() const {
   return r;
 }
 
-void Transform::SetRotation(float worldDeg) {
-  localRotation_ = worldDeg - (parent() ? parent()->rotation() : 0.0f);
-}
+void Transform::SetRotation(float worldDeg) { localRotation_ = worldDeg - (parent() ? parent()->rotation() : 0.0f); }
 
 Vec3 Transform::lossyScale() const {
   Vec3 s = localScale_;
@@ -150,7 +148,8 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 int Transform::GetSiblingIndex() const {
-  const auto* list = owner_->parent_ ? &owner_->parent_->children_ : (owner_->scene_ ? &owner_->scene_->roots_ : nullptr);
+  const auto* list =
+      owner_->parent_ ? &owner_->parent_->children_ : (owner_->scene_ ? &owner_->scene_->roots_ : nullptr);
   if (!list) return 0;
   for (std::size_t i = 0; i < list->size(); ++i)
     if ((*list)[i].get() == owner_) return static_cast<int>(i);

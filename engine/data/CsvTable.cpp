@@ -25,9 +25,7 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-bool NeedsQuotes(std::string_view cell) {
-  return cell.find_first_of(",\"\r\n") != std::string_view::npos;
-}
+bool NeedsQuotes(std::string_view cell) { return cell.find_first_of(",\"\r\n") != std::string_view::npos; }
 
 void AppendCell(std::string& out, std::string_view cell) {
   if (!NeedsQuotes(cell)) {
@@ -100,13 +98,19 @@ std::vector<std::vector<std::string>> SplitLines(std::string_view text) {
           cell.push_back(c);
         }
         break;
-      case ',': endCell(); break;
+      case ',':
+        endCell();
+        break;
       case '\r':
         if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
         endLine();
         break;
-      case '\n': endLine(); break;
-      default: cell.push_back(c); break;
+      case '\n':
+        endLine();
+        break;
+      default:
+        cell.push_back(c);
+        break;
     }
   }
   if (inQuotes) log::Warn("[CsvTable].Parse: a quoted cell is not closed before the end of the text");

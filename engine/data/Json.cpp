@@ -29,8 +29,7 @@ bool ReadSigned(const nlohmann::json& in, std::int64_t minValue, std::int64_t ma
     // A whole number written with a fraction part ("3.0") still reads as an integer.
     double d = in.get<double>();
     if (!std::isfinite(d) || std::trunc(d) != d) return false;
-    if (d < static_cast<double>(minValue) || d >= -static_cast<double>(minValue) ||
-        d > static_cast<double>(maxValue))
+    if (d < static_cast<double>(minValue) || d >= -static_cast<double>(minValue) || d > static_cast<double>(maxValue))
       return false;
     out = static_cast<std::int64_t>(d);
     return true;

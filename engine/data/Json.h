@@ -7,13 +7,12 @@
 #include <cstdint>
 #include <limits>
 #include <list>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/data/FloatText.h"
 #include "engine/data/RecordField.h"
@@ -115,9 +114,8 @@ class Json {
       }
     } else if constexpr (Record<T>) {
       out = nlohmann::ordered_json::object();
-      ForEachField(value, [&out](std::string_view name, const auto& member) {
-        WriteValue(out[std::string(name)], member);
-      });
+      ForEachField(value,
+                   [&out](std::string_view name, const auto& member) { WriteValue(out[std::string(name)], member); });
     } else {
       static_assert(sizeof(T) == 0, "type has no JSON mapping");
     }

@@ -16,9 +16,12 @@ namespace {
 
 const char* KindName(PrefKind kind) {
   switch (kind) {
-    case PrefKind::Int: return "int";
-    case PrefKind::Float: return "float";
-    default: return "string";
+    case PrefKind::Int:
+      return "int";
+    case PrefKind::Float:
+      return "float";
+    default:
+      return "string";
   }
 }
 
@@ -30,8 +33,7 @@ std::optional<PrefKind> KindFromName(std::string_view name) {
 }
 
 std::int64_t UnixNow() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 class Statement {
@@ -168,8 +170,7 @@ bool PreferenceStore::OpenDatabase(const std::string& location, int& errorCode, 
   rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
   if (rc != SQLITE_OK) return fail(rc);
   rc = sqlite3_step(check);
-  bool ok = rc == SQLITE_ROW &&
-            std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+  bool ok = rc == SQLITE_ROW && std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
   sqlite3_finalize(check);
   if (!ok) {
     errorCode = rc == SQLITE_ROW ? SQLITE_CORRUPT : rc;
@@ -208,18 +209,17 @@ bool PreferenceStore::OpenDatabase(const std::string& location, int& errorCode, 
   }
 
   // Preparing against the real tables also catches a prefs table of another shape.
-  bool prepared =
-      impl->select.Prepare(db, "SELECT kind, value FROM prefs WHERE key = ?1") &&
-      impl->upsert.Prepare(db,
-                           "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-                           "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value") &&
-      impl->remove.Prepare(db, "DELETE FROM prefs WHERE key = ?1") &&
-      impl->removeAll.Prepare(db, "DELETE FROM prefs") &&
-      impl->keys.Prepare(db, "SELECT key FROM prefs ORDER BY key") &&
-      impl->quarantine.Prepare(db,
-                               "INSERT INTO quarantine(key, value, at) SELECT ?1, ?2, ?3 WHERE NOT EXISTS "
-                               "(SELECT 1 FROM quarantine WHERE key = ?1 AND value = ?2)") &&
-      impl->quarantined.Prepare(db, "SELECT value FROM quarantine WHERE key = ?1 ORDER BY rowid");
+  bool prepared = impl->select.Prepare(db, "SELECT kind, value FROM prefs WHERE key = ?1") &&
+                  impl->upsert.Prepare(db,
+                                       "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                                       "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value") &&
+                  impl->remove.Prepare(db, "DELETE FROM prefs WHERE key = ?1") &&
+                  impl->removeAll.Prepare(db, "DELETE FROM prefs") &&
+                  impl->keys.Prepare(db, "SELECT key FROM prefs ORDER BY key") &&
+                  impl->quarantine.Prepare(db,
+                                           "INSERT INTO quarantine(key, value, at) SELECT ?1, ?2, ?3 WHERE NOT EXISTS "
+                                           "(SELECT 1 FROM quarantine WHERE key = ?1 AND value = ?2)") &&
+                  impl->quarantined.Prepare(db, "SELECT value FROM quarantine WHERE key = ?1 ORDER BY rowid");
   if (!prepared) return fail(sqlite3_errcode(db));
   return true;
 }

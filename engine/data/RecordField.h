@@ -17,7 +17,9 @@ template <class C, class M>
 RecordField(const char*, M C::*) -> RecordField<C, M>;
 
 template <class T>
-concept Record = requires { T::Fields(); };
+concept Record = requires {
+  T::Fields();
+};
 
 // Calls fn(name, member reference) for every declared field of a record, in order.
 template <Record T, class Fn>

@@ -20,8 +20,8 @@ std::filesystem::path Resources::DefaultRoot() {
 
 std::optional<std::filesystem::path> Resources::Resolve(std::string_view relativePath) const {
   std::filesystem::path relative{std::string(relativePath)};
-  bool escapes = relativePath.empty() || relative.is_absolute() || relative.has_root_name() ||
-                 relative.has_root_directory();
+  bool escapes =
+      relativePath.empty() || relative.is_absolute() || relative.has_root_name() || relative.has_root_directory();
   for (const auto& part : relative) {
     if (part == "..") escapes = true;
   }

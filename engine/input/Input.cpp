@@ -11,7 +11,8 @@ namespace hw {
 Input& Input::Install(Engine& engine) {
   auto input = std::make_shared<Input>();
   Input* raw = input.get();
-  input->system_ = engine.AddSystem(Phase::Input, [raw] { raw->Sample(); }, 0);
+  input->system_ = engine.AddSystem(
+      Phase::Input, [raw] { raw->Sample(); }, 0);
   engine.SetService<Input>(input);
   return *raw;
 }
@@ -43,9 +44,12 @@ void Input::QueuePointer(int id, PointerPhase phase, Vec2 position) {
 
 std::string Input::KeyOf(const Event& e) const {
   switch (e.kind) {
-    case Event::Key: return "k:" + e.name;
-    case Event::Button: return "b:" + e.name;
-    case Event::Point: break;
+    case Event::Key:
+      return "k:" + e.name;
+    case Event::Button:
+      return "b:" + e.name;
+    case Event::Point:
+      break;
   }
   return "p:" + std::to_string(e.pointer.id);
 }
@@ -68,7 +72,8 @@ void Input::Sample() {
       continue;
     }
     if (e.kind == Event::Point) {
-      auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == e.pointer.id; });
+      auto it =
+          std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == e.pointer.id; });
       bool held = it != pointers_.end() && it->held;
       bool changes = (e.pointer.phase == PointerPhase::Down && !held) || (e.pointer.phase == PointerPhase::Up && held);
       if (changes && changed.count(id)) {
@@ -78,7 +83,8 @@ void Input::Sample() {
       }
       if (changes) changed.insert(id);
       if (e.pointer.phase == PointerPhase::Down) {
-        if (it == pointers_.end()) it = pointers_.insert(pointers_.end(), Pointer{e.pointer.id, {}, false, false, false});
+        if (it == pointers_.end())
+          it = pointers_.insert(pointers_.end(), Pointer{e.pointer.id, {}, false, false, false});
         if (!it->held) it->down = true;
         it->held = true;
       } else if (e.pointer.phase == PointerPhase::Up && it != pointers_.end() && it->held) {

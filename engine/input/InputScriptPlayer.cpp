@@ -13,7 +13,8 @@ InputScriptPlayer& InputScriptPlayer::Install(Engine& engine, Input& input, std:
   auto player = std::make_shared<InputScriptPlayer>(input, std::move(events));
   InputScriptPlayer* raw = player.get();
   Engine* e = &engine;
-  player->system_ = engine.AddSystem(Phase::Input, [raw, e] { raw->Feed(e->time().realtimeSinceStartup()); }, -10);
+  player->system_ = engine.AddSystem(
+      Phase::Input, [raw, e] { raw->Feed(e->time().realtimeSinceStartup()); }, -10);
   engine.SetService<InputScriptPlayer>(player);
   return *raw;
 }

@@ -8,7 +8,8 @@ namespace hw {
 SdlEventPump& SdlEventPump::Install(Engine& engine, Input& input) {
   auto pump = std::make_shared<SdlEventPump>(engine, input);
   SdlEventPump* raw = pump.get();
-  pump->system_ = engine.AddSystem(Phase::Input, [raw] { raw->Poll(); }, -20);
+  pump->system_ = engine.AddSystem(
+      Phase::Input, [raw] { raw->Poll(); }, -20);
   engine.SetService<SdlEventPump>(pump);
   return *raw;
 }

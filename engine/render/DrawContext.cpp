@@ -37,8 +37,10 @@ SDL_Texture* DrawContext::SpriteTexture(std::string_view name, bool flipX, bool 
     tex = SDL_CreateTextureFromSurface(renderer_, s);
     SDL_FreeSurface(s);
   }
-  if (!tex) log::Warn("[DrawContext].[SpriteTexture]: no texture for ", name, ": ", SDL_GetError());
-  else SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  if (!tex)
+    log::Warn("[DrawContext].[SpriteTexture]: no texture for ", name, ": ", SDL_GetError());
+  else
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   textures.emplace(std::string(name), tex);
   return tex;
 }
@@ -86,7 +88,8 @@ bool DrawContext::DrawMesh(const Mesh& mesh, SDL_Texture* texture, const std::fu
   const float h = static_cast<float>(screen_.height());
   for (auto& v : mesh.vertices()) {
     Vec2 p = toScreen ? toScreen(v.position) : v.position.xy();
-    verts.push_back({{p.x, h - p.y}, {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)}, {v.uv.x, 1 - v.uv.y}});
+    verts.push_back(
+        {{p.x, h - p.y}, {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)}, {v.uv.x, 1 - v.uv.y}});
   }
   ++drawCalls_;
   if (SDL_RenderGeometry(renderer_, texture, verts.data(), static_cast<int>(verts.size()), mesh.indices().data(),

@@ -24,11 +24,16 @@ void PlaceholderPainter::Mirror(bool horizontal, bool vertical) {
 }
 
 bool PlaceholderPainter::ParseKind(std::string_view text, ArtShapeKind& out) {
-  if (text == "rect") out = ArtShapeKind::Rect;
-  else if (text == "ellipse") out = ArtShapeKind::Ellipse;
-  else if (text == "triangle") out = ArtShapeKind::Triangle;
-  else if (text == "rounded") out = ArtShapeKind::Rounded;
-  else return false;
+  if (text == "rect")
+    out = ArtShapeKind::Rect;
+  else if (text == "ellipse")
+    out = ArtShapeKind::Ellipse;
+  else if (text == "triangle")
+    out = ArtShapeKind::Triangle;
+  else if (text == "rounded")
+    out = ArtShapeKind::Rounded;
+  else
+    return false;
   return true;
 }
 
@@ -52,13 +57,21 @@ bool PlaceholderPainter::Inside(ArtShapeKind kind, const Rect& a, char direction
       float x0 = a.x, y0 = a.y, x1 = a.xMax(), y1 = a.yMax(), mx = a.x + a.width / 2, my = a.y + a.height / 2;
       float ax, ay, bx, by, cx, cy;
       switch (direction) {
-        case 'd': ax = x0, ay = y0, bx = x1, by = y0, cx = mx, cy = y1; break;
-        case 'l': ax = x1, ay = y0, bx = x1, by = y1, cx = x0, cy = my; break;
-        case 'r': ax = x0, ay = y0, bx = x0, by = y1, cx = x1, cy = my; break;
-        default: ax = mx, ay = y0, bx = x1, by = y1, cx = x0, cy = y1; break;
+        case 'd':
+          ax = x0, ay = y0, bx = x1, by = y0, cx = mx, cy = y1;
+          break;
+        case 'l':
+          ax = x1, ay = y0, bx = x1, by = y1, cx = x0, cy = my;
+          break;
+        case 'r':
+          ax = x0, ay = y0, bx = x0, by = y1, cx = x1, cy = my;
+          break;
+        default:
+          ax = mx, ay = y0, bx = x1, by = y1, cx = x0, cy = y1;
+          break;
       }
       float d1 = Cross(ax, ay, bx, by, px, py), d2 = Cross(bx, by, cx, cy, px, py), d3 = Cross(cx, cy, ax, ay, px, py);
-      bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+      bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
       return !(neg && pos);
     }
   }

@@ -66,7 +66,8 @@ void Renderer::Unregister(Camera& camera) {
 Connection Renderer::AddPass(std::string name, int order, std::function<void(DrawContext&)> draw) {
   auto alive = std::make_shared<bool>(true);
   Pass p{std::move(name), order, std::move(draw), alive};
-  auto it = std::upper_bound(passes_.begin(), passes_.end(), p, [](const Pass& a, const Pass& b) { return a.order < b.order; });
+  auto it = std::upper_bound(passes_.begin(), passes_.end(), p,
+                             [](const Pass& a, const Pass& b) { return a.order < b.order; });
   passes_.insert(it, std::move(p));
   return Connection(alive);
 }

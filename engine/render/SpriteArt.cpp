@@ -1,12 +1,10 @@
 #include "engine/render/SpriteArt.h"
 
-#include <algorithm>
-#include <filesystem>
-
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 
@@ -42,7 +40,8 @@ SpriteArt::~SpriteArt() {
 
 bool SpriteArt::Load() {
   if (!resources_.Exists(kDocument)) {
-    log::Warn("[SpriteArt].[Load]: no ", kDocument, " under ", resources_.Root().string(), "; every sprite is a placeholder box");
+    log::Warn("[SpriteArt].[Load]: no ", kDocument, " under ", resources_.Root().string(),
+              "; every sprite is a placeholder box");
     return false;
   }
   // The main sheet first, then every other description file of the folder in name order,
@@ -236,9 +235,7 @@ SDL_Surface* SpriteArt::Paint(const Desc& d, std::string_view fallbackLabel, boo
   if (!s) return nullptr;
   SDL_FillRect(s, nullptr, 0);
   PlaceholderPainter painter(*s);
-  auto toPixels = [&](const Rect& f) {
-    return Rect{f.x * w, (1 - f.y - f.height) * h, f.width * w, f.height * h};
-  };
+  auto toPixels = [&](const Rect& f) { return Rect{f.x * w, (1 - f.y - f.height) * h, f.width * w, f.height * h}; };
   float thickness = std::max(1.0f, std::min(w, h) / 24.0f);
   for (auto& shape : d.shapes) {
     Rect area = toPixels(shape.area);
@@ -266,7 +263,8 @@ TTF_Font* SpriteArt::Font() {
 void SpriteArt::DrawLabel(SDL_Surface& target, std::string_view text, Color color) {
   TTF_Font* font = Font();
   if (!font) return;
-  SDL_Color c{static_cast<Uint8>(color.r * 255), static_cast<Uint8>(color.g * 255), static_cast<Uint8>(color.b * 255), 255};
+  SDL_Color c{static_cast<Uint8>(color.r * 255), static_cast<Uint8>(color.g * 255), static_cast<Uint8>(color.b * 255),
+              255};
   SDL_Surface* t = TTF_RenderUTF8_Blended(font, std::string(text).c_str(), c);
   if (!t) return;
   // Shrink to fit: a label never hides the shape it names.

@@ -16,8 +16,8 @@ bool Sequence::CanChange(const char* method) const {
 
 void Sequence::Place(Item item) {
   duration_ = std::max(duration_, item.at + item.length);
-  auto pos = std::upper_bound(items_.begin(), items_.end(), item.at,
-                              [](double at, const Item& i) { return at < i.at; });
+  auto pos =
+      std::upper_bound(items_.begin(), items_.end(), item.at, [](double at, const Item& i) { return at < i.at; });
   items_.insert(pos, std::move(item));
 }
 
@@ -38,9 +38,13 @@ Sequence& Sequence::Insert(float at, std::shared_ptr<Tween> tween) {
   return *this;
 }
 
-Sequence& Sequence::Append(std::shared_ptr<Tween> tween) { return Insert(static_cast<float>(duration_), std::move(tween)); }
+Sequence& Sequence::Append(std::shared_ptr<Tween> tween) {
+  return Insert(static_cast<float>(duration_), std::move(tween));
+}
 
-Sequence& Sequence::Join(std::shared_ptr<Tween> tween) { return Insert(static_cast<float>(lastStart_), std::move(tween)); }
+Sequence& Sequence::Join(std::shared_ptr<Tween> tween) {
+  return Insert(static_cast<float>(lastStart_), std::move(tween));
+}
 
 Sequence& Sequence::AppendInterval(float seconds) {
   if (CanChange("AppendInterval")) duration_ += std::max(0.0f, seconds);

@@ -98,7 +98,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool unscaled_ = false;
   bool paused_ = false;
   State state_ = State::Running;
-  bool captured_ = false;      // OnStart ran
+  bool captured_ = false;  // OnStart ran
   bool delayDone_ = false;
   bool passRendered_ = false;  // the current pass has rendered its start
   bool advancing_ = false;

@@ -7,9 +7,8 @@
 namespace hw {
 
 TweenManager::TweenManager(Engine& engine) {
-  system_ = engine.AddSystem(Phase::Tween, [this, &engine] {
-    Update(engine.time().deltaTime(), engine.time().unscaledDeltaTime());
-  });
+  system_ = engine.AddSystem(Phase::Tween,
+                             [this, &engine] { Update(engine.time().deltaTime(), engine.time().unscaledDeltaTime()); });
 }
 
 TweenManager& TweenManager::Of(Engine& engine) {

@@ -28,7 +28,8 @@ std::shared_ptr<Tweener<V>> Tweens::OnTransform(Transform& t, std::function<V(Tr
 
 std::shared_ptr<Tweener<Vec3>> Tweens::Move(Transform& t, Vec3 to, float duration) {
   return OnTransform<Vec3>(
-      t, [](Transform& x) { return x.position(); }, [](Transform& x, const Vec3& v) { x.SetPosition(v); }, to, duration);
+      t, [](Transform& x) { return x.position(); }, [](Transform& x, const Vec3& v) { x.SetPosition(v); }, to,
+      duration);
 }
 
 std::shared_ptr<Tweener<float>> Tweens::MoveX(Transform& t, float to, float duration) {
@@ -66,8 +67,8 @@ std::shared_ptr<Tweener<float>> Tweens::MoveZ(Transform& t, float to, float dura
 
 std::shared_ptr<Tweener<Vec3>> Tweens::LocalMove(Transform& t, Vec3 to, float duration) {
   return OnTransform<Vec3>(
-      t, [](Transform& x) { return x.localPosition(); }, [](Transform& x, const Vec3& v) { x.SetLocalPosition(v); },
-      to, duration);
+      t, [](Transform& x) { return x.localPosition(); }, [](Transform& x, const Vec3& v) { x.SetLocalPosition(v); }, to,
+      duration);
 }
 
 std::shared_ptr<Tweener<float>> Tweens::LocalMoveX(Transform& t, float to, float duration) {
@@ -144,15 +145,14 @@ std::shared_ptr<Tweener<Color>> Tweens::ColorTo(Engine& engine, std::function<Co
 
 std::shared_ptr<Tweener<float>> Tweens::Fade(Engine& engine, std::function<Color()> getter,
                                              std::function<void(const Color&)> setter, float alpha, float duration) {
-  auto tween = std::make_shared<Tweener<float>>(
-      [getter] { return getter ? getter().a : 0.0f; },
-      [getter, setter](const float& a) {
-        if (!getter || !setter) return;
-        Color c = getter();
-        c.a = a;
-        setter(c);
-      },
-      alpha, duration);
+  auto tween = std::make_shared<Tweener<float>>([getter] { return getter ? getter().a : 0.0f; },
+                                                [getter, setter](const float& a) {
+                                                  if (!getter || !setter) return;
+                                                  Color c = getter();
+                                                  c.a = a;
+                                                  setter(c);
+                                                },
+                                                alpha, duration);
   TweenManager::Of(engine).Add(tween);
   return tween;
 }

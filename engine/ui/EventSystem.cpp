@@ -28,11 +28,13 @@ void EventSystem::UpdateHover(Pointer& p, GameObject* hit) {
   p.data.pointerEnter = hit;
   for (auto& h : old) {
     GameObject* g = h.Get();
-    if (g && !Contains(chain, g)) Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& x) { x.OnPointerExit(p.data); });
+    if (g && !Contains(chain, g))
+      Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& x) { x.OnPointerExit(p.data); });
   }
   for (auto& h : chain) {
     GameObject* g = h.Get();
-    if (g && !Contains(old, g)) Execute<IPointerEnterHandler>(g, [&](IPointerEnterHandler& x) { x.OnPointerEnter(p.data); });
+    if (g && !Contains(old, g))
+      Execute<IPointerEnterHandler>(g, [&](IPointerEnterHandler& x) { x.OnPointerEnter(p.data); });
   }
 }
 
@@ -41,7 +43,8 @@ void EventSystem::ClearHover(Pointer& p) {
   p.hovered.clear();
   p.data.pointerEnter = nullptr;
   for (auto& h : old)
-    if (GameObject* g = h.Get()) Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& x) { x.OnPointerExit(p.data); });
+    if (GameObject* g = h.Get())
+      Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& x) { x.OnPointerExit(p.data); });
 }
 
 void EventSystem::PointerMove(int id, Vec2 position, bool isTouch) {

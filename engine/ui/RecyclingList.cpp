@@ -204,7 +204,8 @@ void RecyclingList::OnDrag(PointerEventData& e) {
   Rect screen = rt ? rt->ScreenRect() : Rect{};
   Rect local = rt ? rt->rect() : Rect{};
   // Screen pixels to canvas units along the list.
-  float k = vertical ? (screen.height > 0 ? local.height / screen.height : 1) : (screen.width > 0 ? local.width / screen.width : 1);
+  float k = vertical ? (screen.height > 0 ? local.height / screen.height : 1)
+                     : (screen.width > 0 ? local.width / screen.width : 1);
   SetScrollOffset(offset_ + (vertical ? e.delta.y : -e.delta.x) * k);
 }
 

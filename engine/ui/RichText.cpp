@@ -82,13 +82,20 @@ std::vector<RichText::Run> RichText::Parse(std::string_view text, Color baseColo
     runs.back().text += s;
     return true;
   };
-  Walk(text, append, [&](Color c, std::string_view) { stack.push_back(c); }, [&]() { stack.pop_back(); });
+  Walk(
+      text, append, [&](Color c, std::string_view) { stack.push_back(c); }, [&]() { stack.pop_back(); });
   return runs;
 }
 
 std::string RichText::Plain(std::string_view text) {
   std::string out;
-  Walk(text, [&](std::string_view s) { out += s; return true; }, [](Color, std::string_view) {}, [] {});
+  Walk(
+      text,
+      [&](std::string_view s) {
+        out += s;
+        return true;
+      },
+      [](Color, std::string_view) {}, [] {});
   return out;
 }
 

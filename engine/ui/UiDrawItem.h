@@ -17,12 +17,12 @@ struct UiDrawItem {
   Rect rect{};
   Rect uv{0, 0, 1, 1};  // part of the sprite shown, fractions from the bottom left
   Color color{};
-  std::string sprite;   // empty: a plain coloured quad
+  std::string sprite;  // empty: a plain coloured quad
   bool clipped = false;
   Rect clip{};
   // Text
   std::vector<RichText::Run> runs;
-  int fontSize = 0;     // in screen pixels
+  int fontSize = 0;  // in screen pixels
   int alignment = 0;
   float lineSpacing = 1;
   // Mesh, in screen pixels; valid while the frame is drawn

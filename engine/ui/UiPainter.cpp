@@ -161,8 +161,12 @@ void UiPainter::Draw(DrawContext& ctx, const std::vector<UiDrawItem>& items) {
   for (auto& item : items) {
     ClipScope clip(ctx, item);
     switch (item.kind) {
-      case UiDrawItem::Kind::Quad: DrawQuad(ctx, item); break;
-      case UiDrawItem::Kind::Text: DrawText(ctx, item); break;
+      case UiDrawItem::Kind::Quad:
+        DrawQuad(ctx, item);
+        break;
+      case UiDrawItem::Kind::Text:
+        DrawText(ctx, item);
+        break;
       case UiDrawItem::Kind::Mesh:
         if (item.mesh) ctx.DrawMesh(*item.mesh, item.sprite.empty() ? nullptr : ctx.SpriteTexture(item.sprite));
         break;

@@ -32,10 +32,13 @@ UiSystem& UiSystem::Of(Engine& engine) {
   auto ui = std::make_shared<UiSystem>(engine);
   UiSystem* raw = ui.get();
   // After the input layer has read this frame's devices.
-  raw->inputHook_ = engine.AddSystem(Phase::Input, [raw] {
-    raw->ConnectLayers();
-    raw->events_->Poll();
-  }, 100);
+  raw->inputHook_ = engine.AddSystem(
+      Phase::Input,
+      [raw] {
+        raw->ConnectLayers();
+        raw->events_->Poll();
+      },
+      100);
   engine.SetService<UiSystem>(ui);
   raw->ConnectLayers();
   return *raw;
@@ -51,9 +54,15 @@ void UiSystem::ConnectLayers() {
       for (const PointerEvent& p : input->pointerEvents()) {
         bool touch = p.id != Input::kMouseId;
         switch (p.phase) {
-          case PointerPhase::Down: es.PointerDown(p.id, p.position, touch); break;
-          case PointerPhase::Move: es.PointerMove(p.id, p.position, touch); break;
-          case PointerPhase::Up: es.PointerUp(p.id, p.position, touch); break;
+          case PointerPhase::Down:
+            es.PointerDown(p.id, p.position, touch);
+            break;
+          case PointerPhase::Move:
+            es.PointerMove(p.id, p.position, touch);
+            break;
+          case PointerPhase::Up:
+            es.PointerUp(p.id, p.position, touch);
+            break;
         }
       }
     });
@@ -61,7 +70,8 @@ void UiSystem::ConnectLayers() {
   if (!drawPass_.Connected()) {
     if (auto* renderer = engine_.GetService<Renderer>()) {
       if (!painter_) painter_ = std::make_unique<UiPainter>();
-      drawPass_ = renderer->AddPass("ui", Renderer::kUiPass, [this](DrawContext& ctx) { painter_->Draw(ctx, BuildDrawList()); });
+      drawPass_ = renderer->AddPass("ui", Renderer::kUiPass,
+                                    [this](DrawContext& ctx) { painter_->Draw(ctx, BuildDrawList()); });
       if (!spriteInfo_)
         spriteInfo_ = [this](std::string_view sprite, SpriteInfo& out) { return SpriteInfoFromArt(sprite, out); };
     }

@@ -3,8 +3,8 @@
 // the sprite metrics the UI reads, and the list of what to draw this frame.
 #include <functional>
 #include <map>
-#include <string>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 

@@ -5,9 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RecyclingList.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayout.h"
@@ -37,9 +37,10 @@ void RegisterUiTypes() {
       .Field("fillAmount", &Image::fillAmount)
       .Field("preserveAspect", &Image::preserveAspect);
   r.Register<Text>("Text")
-      .Custom("text", [](Text& t, const nlohmann::json& j) {
-        if (j.is_string()) t.SetText(j.get<std::string>());
-      })
+      .Custom("text",
+              [](Text& t, const nlohmann::json& j) {
+                if (j.is_string()) t.SetText(j.get<std::string>());
+              })
       .Field("color", static_cast<Color Text::*>(&Text::color))
       .Field("raycastTarget", static_cast<bool Text::*>(&Text::raycastTarget))
       .Field("fontSize", &Text::fontSize)

@@ -3,8 +3,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "foundation/audio/SoundIds.h"
 
 namespace hw {
@@ -12,13 +12,20 @@ namespace hw {
 std::optional<std::uint32_t> BgmPlayer::StateForScene(int sceneType) {
   using S = SoundIds::STATES::GAMEMODE::STATE;
   switch (sceneType) {
-    case 0: return S::INPLAY;        // Night
-    case 1: return S::DAYTIMEMUSIC;  // DayTime
-    case 2: return S::INSTORE;       // Tunnel
-    case 3: return S::FOREST;        // Forest
-    case 4: return S::DAYTIMEMUSIC;  // CommercialStreet
-    case 5: return S::HALLOWEEN;     // GhostStreet
-    default: return std::nullopt;    // None
+    case 0:
+      return S::INPLAY;  // Night
+    case 1:
+      return S::DAYTIMEMUSIC;  // DayTime
+    case 2:
+      return S::INSTORE;  // Tunnel
+    case 3:
+      return S::FOREST;  // Forest
+    case 4:
+      return S::DAYTIMEMUSIC;  // CommercialStreet
+    case 5:
+      return S::HALLOWEEN;  // GhostStreet
+    default:
+      return std::nullopt;  // None
   }
 }
 

@@ -51,7 +51,8 @@ void LanguageCsvSource::LoadFromSource() {
   if (!Source || Language.empty()) return;
   entries_ = CsvTable::Parse(*Source).ToRecords<LanguageEntry>();
   std::erase_if(entries_, [](const LanguageEntry& e) {
-    return std::all_of(e.Name.begin(), e.Name.end(), [](unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
+    return std::all_of(e.Name.begin(), e.Name.end(),
+                       [](unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
   });
   for (auto& e : entries_) e.Text = LocalizationCsv::Unescape(e.Text);
   if (Language == package_->currentLanguage()) package_->RequestRebuild();

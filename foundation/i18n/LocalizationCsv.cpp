@@ -124,20 +124,46 @@ std::string LocalizationCsv::Unescape(std::string_view text) {
     }
     char e = text[i + 1];
     switch (e) {
-      case 'n': out += '\n'; i += 2; continue;
-      case 't': out += '\t'; i += 2; continue;
-      case 'r': out += '\r'; i += 2; continue;
-      case 'a': out += '\a'; i += 2; continue;
-      case 'b': out += '\b'; i += 2; continue;
-      case 'f': out += '\f'; i += 2; continue;
-      case 'v': out += '\v'; i += 2; continue;
-      case 'e': out += '\x1B'; i += 2; continue;
-      default: break;
+      case 'n':
+        out += '\n';
+        i += 2;
+        continue;
+      case 't':
+        out += '\t';
+        i += 2;
+        continue;
+      case 'r':
+        out += '\r';
+        i += 2;
+        continue;
+      case 'a':
+        out += '\a';
+        i += 2;
+        continue;
+      case 'b':
+        out += '\b';
+        i += 2;
+        continue;
+      case 'f':
+        out += '\f';
+        i += 2;
+        continue;
+      case 'v':
+        out += '\v';
+        i += 2;
+        continue;
+      case 'e':
+        out += '\x1B';
+        i += 2;
+        continue;
+      default:
+        break;
     }
     if (e >= '0' && e <= '7') {
       std::uint32_t v = 0;
       std::size_t j = i + 1;
-      for (int n = 0; n < 3 && j < text.size() && text[j] >= '0' && text[j] <= '7'; ++n, ++j) v = v * 8 + (text[j] - '0');
+      for (int n = 0; n < 3 && j < text.size() && text[j] >= '0' && text[j] <= '7'; ++n, ++j)
+        v = v * 8 + (text[j] - '0');
       Utf8::Append(out, v & 0xFF);
       i = j;
       continue;
@@ -165,7 +191,7 @@ std::string LocalizationCsv::Unescape(std::string_view text) {
         long low = (i + 1 < text.size() && text[i] == '\\' && text[i + 1] == 'u') ? ReadHex(text, i + 2, 4) : -1;
         if (low >= 0xDC00 && low <= 0xDFFF) {
           Utf8::Append(out, 0x10000u + ((static_cast<std::uint32_t>(unit) - 0xD800u) << 10) +
-                              (static_cast<std::uint32_t>(low) - 0xDC00u));
+                                (static_cast<std::uint32_t>(low) - 0xDC00u));
           i += 6;
         } else {
           Utf8::Append(out, 0xFFFD);

@@ -15,9 +15,10 @@ namespace hw {
 void RegisterLocalizationTypes() {
   auto& r = ComponentRegistry::Instance();
   r.Register<LocalizedTextEx>("LocalizedTextEx")
-      .Custom("text", [](LocalizedTextEx& t, const nlohmann::json& j) {
-        if (j.is_string()) t.SetShowText(j.get<std::string>());
-      })
+      .Custom("text",
+              [](LocalizedTextEx& t, const nlohmann::json& j) {
+                if (j.is_string()) t.SetShowText(j.get<std::string>());
+              })
       .Field("translationName", &LocalizedTextEx::translationName)
       .Field("fallbackText", &LocalizedTextEx::fallbackText)
       .Field("fontSize", &LocalizedTextEx::fontSize)

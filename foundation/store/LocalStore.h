@@ -5,8 +5,8 @@
 // writes the preference store. Unreadable stored text gives the default with a warning,
 // after a copy of it has been kept in the store's quarantine table.
 #include <cstdint>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>

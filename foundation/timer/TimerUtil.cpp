@@ -22,15 +22,15 @@ std::shared_ptr<ITimer> TimerUtil::Register(float duration, TimerCompleteCallbac
                      std::move(autoDestroyOwner));
 }
 
-std::shared_ptr<ITimer> TimerUtil::AttachTimer(Handle<Component> owner, float duration, TimerCompleteCallback onComplete,
-                                               TimerUpdateCallback onUpdate, bool isLooped, bool useRealTime) {
+std::shared_ptr<ITimer> TimerUtil::AttachTimer(Handle<Component> owner, float duration,
+                                               TimerCompleteCallback onComplete, TimerUpdateCallback onUpdate,
+                                               bool isLooped, bool useRealTime) {
   auto m = mgr.lock();
   if (!m) {
     log::Warn("[TimerUtil].[AttachTimer]: Not Init");
     return nullptr;
   }
-  return m->AttachTimer(std::move(owner), duration, std::move(onComplete), std::move(onUpdate), isLooped,
-                        useRealTime);
+  return m->AttachTimer(std::move(owner), duration, std::move(onComplete), std::move(onUpdate), isLooped, useRealTime);
 }
 
 void TimerUtil::CancelAllRegisteredTimers() {

@@ -8,7 +8,15 @@
 namespace hw {
 
 // The road scene of a level.
-enum class SceneType { Night = 0, DayTime = 1, Tunnel = 2, Forest = 3, CommercialStreet = 4, GhostStreet = 5, None = 999 };
+enum class SceneType {
+  Night = 0,
+  DayTime = 1,
+  Tunnel = 2,
+  Forest = 3,
+  CommercialStreet = 4,
+  GhostStreet = 5,
+  None = 999
+};
 
 // The kind of a road entity; 1000 and up are the big cars.
 enum class CarType {
@@ -106,7 +114,8 @@ struct EnumNames<CarType> {
 template <>
 struct EnumNames<CarState> {
   using E = CarState;
-  static constexpr std::array<EnumEntry<E>, 3> entries{{{"Normal", E::Normal}, {"KickOff", E::KickOff}, {"Hide", E::Hide}}};
+  static constexpr std::array<EnumEntry<E>, 3> entries{
+      {{"Normal", E::Normal}, {"KickOff", E::KickOff}, {"Hide", E::Hide}}};
 };
 
 template <>

@@ -5,6 +5,8 @@
 
 namespace hw {
 
-void RegisterFoundationUiTypes() { ComponentRegistry::Instance().Register<EventTriggerListener>("EventTriggerListener"); }
+void RegisterFoundationUiTypes() {
+  ComponentRegistry::Instance().Register<EventTriggerListener>("EventTriggerListener");
+}
 
 }  // namespace hw

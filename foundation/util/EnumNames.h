@@ -15,7 +15,9 @@ template <class E>
 struct EnumNames;
 
 template <class E>
-concept NamedEnum = requires { EnumNames<E>::entries; };
+concept NamedEnum = requires {
+  EnumNames<E>::entries;
+};
 
 // The member's name; empty for a value without one.
 template <NamedEnum E>

@@ -1,11 +1,10 @@
 #pragma once
 // Independent copies of data records (difficulty sets and the like).
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <type_traits>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/data/Json.h"
 #include "engine/data/RecordField.h"

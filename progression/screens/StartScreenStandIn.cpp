@@ -1,8 +1,8 @@
 #include "progression/screens/StartScreenStandIn.h"
 
-#include "engine/core/Handle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "run/level/LevelControl.h"

@@ -89,8 +89,8 @@ void CameraControl::UnregisterCamera(CameraEntity& camera) {
   if (it == cameraDict.end()) return;
   CameraEntity* held = it->second.Weak().lock().get();
   if (held && held != &camera) {
-    log::Warn("CameraControl.UnregisterCamera: camera mismatch by (", CameraTypeName(camera.cameraType), "): ",
-              "(expect:", camera.gameObject().name(), ", result:", held->gameObject().name(), ")");
+    log::Warn("CameraControl.UnregisterCamera: camera mismatch by (", CameraTypeName(camera.cameraType),
+              "): ", "(expect:", camera.gameObject().name(), ", result:", held->gameObject().name(), ")");
     return;
   }
   cameraDict.erase(it);

@@ -30,8 +30,10 @@ void RegisterCameraControlTypes() {
       .Field("layerMask", &CameraEntity::layerMask);
   reg.Register<CameraShake>("CameraShake")
       .Field("VirtualCamera", &CameraShake::VirtualCamera)
-      .Custom("kickProfile", [](CameraShake& s, const nlohmann::json& j) { ReadProfile(j, s.kickProfile, s.hasKickProfile); })
-      .Custom("boomProfile", [](CameraShake& s, const nlohmann::json& j) { ReadProfile(j, s.boomProfile, s.hasBoomProfile); });
+      .Custom("kickProfile",
+              [](CameraShake& s, const nlohmann::json& j) { ReadProfile(j, s.kickProfile, s.hasKickProfile); })
+      .Custom("boomProfile",
+              [](CameraShake& s, const nlohmann::json& j) { ReadProfile(j, s.boomProfile, s.hasBoomProfile); });
   reg.Register<CameraBorder>("CameraBorder")
       .Field("leftBorder", &CameraBorder::leftBorder)
       .Field("rightBorder", &CameraBorder::rightBorder)

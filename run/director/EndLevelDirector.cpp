@@ -14,8 +14,7 @@
 namespace hw {
 
 void EndLevelDirector::InitDP(Container& container) {
-  SetCollaborators(HandleOf(container.TryResolve<LevelControl>()),
-                   HandleOf(container.TryResolve<CameraControl>()),
+  SetCollaborators(HandleOf(container.TryResolve<LevelControl>()), HandleOf(container.TryResolve<CameraControl>()),
                    HandleOf(container.TryResolve<UIControl>()));
 }
 

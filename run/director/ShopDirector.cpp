@@ -10,8 +10,7 @@
 namespace hw {
 
 void ShopDirector::InitDP(Container& container) {
-  SetCollaborators(HandleOf(container.TryResolve<LevelControl>()),
-                   HandleOf(container.TryResolve<CameraControl>()),
+  SetCollaborators(HandleOf(container.TryResolve<LevelControl>()), HandleOf(container.TryResolve<CameraControl>()),
                    HandleOf(container.TryResolve<UIControl>()));
 }
 

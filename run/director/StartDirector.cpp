@@ -13,8 +13,7 @@
 namespace hw {
 
 void StartDirector::InitDP(Container& container) {
-  SetCollaborators(HandleOf(container.TryResolve<LevelControl>()),
-                   HandleOf(container.TryResolve<CameraControl>()),
+  SetCollaborators(HandleOf(container.TryResolve<LevelControl>()), HandleOf(container.TryResolve<CameraControl>()),
                    HandleOf(container.TryResolve<UIControl>()));
 }
 

@@ -1,11 +1,11 @@
 #include "run/event/CarEventModule.h"
 
-#include "engine/core/Handle.h"
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "foundation/contracts/IDirectoryMgr.h"

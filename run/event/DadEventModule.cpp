@@ -1,9 +1,9 @@
 #include "run/event/DadEventModule.h"
 
-#include "engine/core/Handle.h"
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "run/event/CarEventModule.h"
 #include "run/event/IEventRunContext.h"

@@ -1,7 +1,7 @@
 #include "run/event/GameEventMgr.h"
 
-#include "engine/core/Handle.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "foundation/contracts/IDirectoryMgr.h"

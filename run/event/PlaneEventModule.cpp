@@ -1,8 +1,8 @@
 #include "run/event/PlaneEventModule.h"
 
-#include "engine/core/Handle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "foundation/contracts/IDirectoryMgr.h"
 #include "foundation/contracts/IGameProgress.h"

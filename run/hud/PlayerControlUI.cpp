@@ -37,7 +37,8 @@ bool PlayerControlUI::IsButtonHeld(std::string_view button) const {
 void PlayerControlUI::OnEnable() {
   // After the input layer samples and before components update, so the player input
   // sees a scripted press in the same frame.
-  relay_ = engine().AddSystem(Phase::Input, [this] { RelayButtons(); }, 110);
+  relay_ = engine().AddSystem(
+      Phase::Input, [this] { RelayButtons(); }, 110);
 }
 
 void PlayerControlUI::OnDisable() { relay_.Disconnect(); }

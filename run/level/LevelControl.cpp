@@ -1,7 +1,7 @@
 #include "run/level/LevelControl.h"
 
-#include "engine/core/Handle.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Handle.h"
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "foundation/contracts/IADServer.h"

@@ -36,6 +36,4 @@ class EngineFixture : public ::testing::Test {
   void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
 };
 
-
-
 }  // namespace hw::test

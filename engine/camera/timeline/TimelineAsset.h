@@ -9,11 +9,10 @@
 //
 // "target" is a path below the player's object ("" is the object itself), else an active
 // object's name; a track's "name" lets code bind another object to it.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace hw {
 

@@ -60,10 +60,17 @@ void TimelinePlayer::Stop() {
     GameObject* g = targets_[i].Get();
     if (track.type != TimelineTrackType::Activation || !g) continue;
     switch (track.postPlayback) {
-      case PostPlayback::LeaveAsIs: break;
-      case PostPlayback::Active: g->SetActive(true); break;
-      case PostPlayback::Inactive: g->SetActive(false); break;
-      case PostPlayback::Revert: g->SetActive(revertTo_[i]); break;
+      case PostPlayback::LeaveAsIs:
+        break;
+      case PostPlayback::Active:
+        g->SetActive(true);
+        break;
+      case PostPlayback::Inactive:
+        g->SetActive(false);
+        break;
+      case PostPlayback::Revert:
+        g->SetActive(revertTo_[i]);
+        break;
     }
   }
   stopped.Raise();

@@ -34,7 +34,6 @@ class Probe : public Component {
 using LifecycleTest = EngineFixture;
 
 TEST_F(LifecycleTest, HooksRunInOrderAndStartWaitsForTheNextFrame) {
-
   auto* g = engine.CreateGameObject("a");
   auto* p = g->AddComponent<Probe>(&t, "a");
   EXPECT_EQ(t.lines, (std::vector<std::string>{"a.awake", "a.enable"}));
@@ -50,7 +49,6 @@ TEST_F(LifecycleTest, HooksRunInOrderAndStartWaitsForTheNextFrame) {
 }
 
 TEST_F(LifecycleTest, InactiveObjectEnablesAndStartsWhenItsAncestorActivates) {
-
   auto* parent = engine.CreateGameObject("parent");
   parent->SetActive(false);
   auto* child = engine.CreateGameObject("child", &parent->transform());
@@ -72,7 +70,6 @@ TEST_F(LifecycleTest, InactiveObjectEnablesAndStartsWhenItsAncestorActivates) {
 }
 
 TEST_F(LifecycleTest, ChildWithOwnInactiveFlagStaysOffWhenParentActivates) {
-
   auto* parent = engine.CreateGameObject("parent");
   auto* child = engine.CreateGameObject("child", &parent->transform());
   child->SetActive(false);
@@ -83,7 +80,6 @@ TEST_F(LifecycleTest, ChildWithOwnInactiveFlagStaysOffWhenParentActivates) {
 }
 
 TEST_F(LifecycleTest, StartPriorityOrdersFirstStartsWithinAFrame) {
-
   auto* g = engine.CreateGameObject("g");
   g->AddComponent<Probe>(&t, "late", 100);
   g->AddComponent<Probe>(&t, "early", -5);
@@ -94,7 +90,6 @@ TEST_F(LifecycleTest, StartPriorityOrdersFirstStartsWithinAFrame) {
 }
 
 TEST_F(LifecycleTest, DisabledBeforeStartStartsOnReenable) {
-
   auto* g = engine.CreateGameObject("g");
   auto* p = g->AddComponent<Probe>(&t, "p");
   p->SetEnabled(false);
@@ -106,7 +101,6 @@ TEST_F(LifecycleTest, DisabledBeforeStartStartsOnReenable) {
 }
 
 TEST_F(LifecycleTest, DeferredDestroyRunsAtFrameEndAndHandlesReadAbsent) {
-
   auto* g = engine.CreateGameObject("g");
   auto* child = engine.CreateGameObject("child", &g->transform());
   auto* p = child->AddComponent<Probe>(&t, "p");
@@ -127,7 +121,6 @@ TEST_F(LifecycleTest, DeferredDestroyRunsAtFrameEndAndHandlesReadAbsent) {
 }
 
 TEST_F(LifecycleTest, ImmediateDestroyAndDelayedDestroy) {
-
   auto* a = engine.CreateGameObject("a");
   a->AddComponent<Probe>(&t, "a");
   auto ha = a->GetHandle();
@@ -145,7 +138,6 @@ TEST_F(LifecycleTest, ImmediateDestroyAndDelayedDestroy) {
 }
 
 TEST_F(LifecycleTest, DestroyingOneComponentLeavesTheObject) {
-
   auto* g = engine.CreateGameObject("g");
   auto* p = g->AddComponent<Probe>(&t, "p");
   g->AddComponent<Probe>(&t, "q");
@@ -185,7 +177,7 @@ TEST_F(LifecycleTest, FindByNameTagPathAndType) {
   EXPECT_EQ(a->GetComponentInChildren<Probe>(), c->GetComponent<Probe>());
   EXPECT_EQ(c->GetComponentInParent<Probe>(), c->GetComponent<Probe>());
   b->SetActive(false);
-  EXPECT_EQ(engine.Find("leaf"), nullptr);  // only active objects
+  EXPECT_EQ(engine.Find("leaf"), nullptr);                      // only active objects
   EXPECT_EQ(a->transform().Find("mid/leaf"), &c->transform());  // inactive too
   EXPECT_EQ(a->GetComponentInChildren<Probe>(), nullptr);
   EXPECT_NE(a->GetComponentInChildren<Probe>(true), nullptr);

@@ -88,7 +88,8 @@ class Caller : public Component {
   std::vector<std::string> calls;
   void Awake() override {
     RegisterHandler("Ping", [this] { calls.push_back("Ping"); });
-    RegisterHandler("Value", [this](const std::any& a) { calls.push_back("Value" + std::to_string(std::any_cast<int>(a))); });
+    RegisterHandler("Value",
+                    [this](const std::any& a) { calls.push_back("Value" + std::to_string(std::any_cast<int>(a))); });
   }
 };
 

@@ -46,16 +46,16 @@ class SceneTest : public EngineFixture {
   // A scene built by code: one active and one inactive object, each with a marker.
   void RegisterCodeScene(const std::string& name) {
     engine.scenes().RegisterScene(name, SceneSource{"", [this, name](Scene& s) {
-      auto* a = s.CreateGameObject(name + "_a");
-      auto* m = a->AddComponent<Marker>();
-      m->trace = &t;
-      m->label = name + "_a";
-      auto* b = s.CreateGameObject(name + "_b");
-      b->SetActive(false);
-      auto* n = b->AddComponent<Marker>();
-      n->trace = &t;
-      n->label = name + "_b";
-    }});
+                                                      auto* a = s.CreateGameObject(name + "_a");
+                                                      auto* m = a->AddComponent<Marker>();
+                                                      m->trace = &t;
+                                                      m->label = name + "_a";
+                                                      auto* b = s.CreateGameObject(name + "_b");
+                                                      b->SetActive(false);
+                                                      auto* n = b->AddComponent<Marker>();
+                                                      n->trace = &t;
+                                                      n->label = name + "_b";
+                                                    }});
   }
 };
 
@@ -150,9 +150,8 @@ TEST_F(SceneTest, DocumentBuildsFieldsReferencesAndWarnsOnUnknowns) {
      "components": [{"type": "Marker", "label": "b", "speed": "fast"}],
      "children": [{"name": "Child"}]}
   ]})");
-  engine.scenes().RegisterScene("Doc", SceneSource{"", [&](Scene& s) {
-    SceneLoader(engine).BuildSceneFromJson(doc, "Doc.json", s);
-  }});
+  engine.scenes().RegisterScene(
+      "Doc", SceneSource{"", [&](Scene& s) { SceneLoader(engine).BuildSceneFromJson(doc, "Doc.json", s); }});
   int before = log::WarningCount();
   engine.scenes().LoadNow("Doc", LoadSceneMode::Single);
   EXPECT_EQ(log::WarningCount(), before + 3);  // unknown field, unknown type, bad value

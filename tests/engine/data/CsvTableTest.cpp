@@ -1,8 +1,7 @@
-#include "engine/data/CsvTable.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/data/CsvTable.h"
 
 namespace hw {
 namespace {
@@ -28,23 +27,21 @@ TEST_P(CsvParse, SplitsCells) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CsvParse,
-    ::testing::Values(
-        ParseCase{"Lf", "a,b\n1,2\n3,4\n", {"a", "b"}, {{"1", "2"}, {"3", "4"}}},
-        ParseCase{"CrLf", "a,b\r\n1,2\r\n3,4", {"a", "b"}, {{"1", "2"}, {"3", "4"}}},
-        ParseCase{"Cr", "a,b\r1,2\r3,4\r", {"a", "b"}, {{"1", "2"}, {"3", "4"}}},
-        ParseCase{"Bom", "\xEF\xBB\xBFName,Text\nk,v\n", {"Name", "Text"}, {{"k", "v"}}},
-        ParseCase{"QuotedComma", "a,b\n\"x,y\",z\n", {"a", "b"}, {{"x,y", "z"}}},
-        ParseCase{"DoubledQuote", "a\n\"say \"\"hi\"\"\"\n", {"a"}, {{"say \"hi\""}}},
-        ParseCase{"NewlinesInQuotes", "a,b\n\"l1\nl2\r\nl3\",z\n", {"a", "b"}, {{"l1\nl2\r\nl3", "z"}}},
-        ParseCase{"EmptyCells", "a,b,c\n,,\n", {"a", "b", "c"}, {{"", "", ""}}},
-        ParseCase{"QuotedEmptyIsARow", "a\n\"\"\n", {"a"}, {{""}}},
-        ParseCase{"BlankLinesSkipped", "a,b\n\n1,2\r\n\r\n3,4\n\n", {"a", "b"}, {{"1", "2"}, {"3", "4"}}},
-        ParseCase{"ShortRowPadded", "a,b,c\n1\n", {"a", "b", "c"}, {{"1", "", ""}}},
-        ParseCase{"LongRowCut", "a\n1,2,3\n", {"a"}, {{"1"}}},
-        ParseCase{"QuoteInsideUnquotedCell", "a\n5\"x\n", {"a"}, {{"5\"x"}}},
-        ParseCase{"Utf8Cells", "名,文\n商店,解锁\n", {"名", "文"}, {{"商店", "解锁"}}},
-        ParseCase{"OnlyHeader", "a,b", {"a", "b"}, {}},
-        ParseCase{"Empty", "", {}, {}}),
+    ::testing::Values(ParseCase{"Lf", "a,b\n1,2\n3,4\n", {"a", "b"}, {{"1", "2"}, {"3", "4"}}},
+                      ParseCase{"CrLf", "a,b\r\n1,2\r\n3,4", {"a", "b"}, {{"1", "2"}, {"3", "4"}}},
+                      ParseCase{"Cr", "a,b\r1,2\r3,4\r", {"a", "b"}, {{"1", "2"}, {"3", "4"}}},
+                      ParseCase{"Bom", "\xEF\xBB\xBFName,Text\nk,v\n", {"Name", "Text"}, {{"k", "v"}}},
+                      ParseCase{"QuotedComma", "a,b\n\"x,y\",z\n", {"a", "b"}, {{"x,y", "z"}}},
+                      ParseCase{"DoubledQuote", "a\n\"say \"\"hi\"\"\"\n", {"a"}, {{"say \"hi\""}}},
+                      ParseCase{"NewlinesInQuotes", "a,b\n\"l1\nl2\r\nl3\",z\n", {"a", "b"}, {{"l1\nl2\r\nl3", "z"}}},
+                      ParseCase{"EmptyCells", "a,b,c\n,,\n", {"a", "b", "c"}, {{"", "", ""}}},
+                      ParseCase{"QuotedEmptyIsARow", "a\n\"\"\n", {"a"}, {{""}}},
+                      ParseCase{"BlankLinesSkipped", "a,b\n\n1,2\r\n\r\n3,4\n\n", {"a", "b"}, {{"1", "2"}, {"3", "4"}}},
+                      ParseCase{"ShortRowPadded", "a,b,c\n1\n", {"a", "b", "c"}, {{"1", "", ""}}},
+                      ParseCase{"LongRowCut", "a\n1,2,3\n", {"a"}, {{"1"}}},
+                      ParseCase{"QuoteInsideUnquotedCell", "a\n5\"x\n", {"a"}, {{"5\"x"}}},
+                      ParseCase{"Utf8Cells", "名,文\n商店,解锁\n", {"名", "文"}, {{"商店", "解锁"}}},
+                      ParseCase{"OnlyHeader", "a,b", {"a", "b"}, {}}, ParseCase{"Empty", "", {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvParse, UnclosedQuoteWarnsAndKeepsWhatWasRead) {
@@ -75,9 +72,12 @@ struct Item {
   std::uint16_t small = 3;
   std::vector<int> notMapped{9};
   static constexpr auto Fields() {
-    return std::tuple{RecordField{"id", &Item::id},           RecordField{"name", &Item::name},
-                      RecordField{"rate", &Item::rate},       RecordField{"enabled", &Item::enabled},
-                      RecordField{"kind", &Item::kind},       RecordField{"small", &Item::small},
+    return std::tuple{RecordField{"id", &Item::id},
+                      RecordField{"name", &Item::name},
+                      RecordField{"rate", &Item::rate},
+                      RecordField{"enabled", &Item::enabled},
+                      RecordField{"kind", &Item::kind},
+                      RecordField{"small", &Item::small},
                       RecordField{"notMapped", &Item::notMapped}};
   }
 };
@@ -120,8 +120,8 @@ TEST_P(CsvBadCell, WarnsAndKeepsTheDefault) {
 INSTANTIATE_TEST_SUITE_P(Cases, CsvBadCell,
                          ::testing::Values(BadCell{"id", "abc"}, BadCell{"id", "12x"}, BadCell{"id", "1.5"},
                                            BadCell{"id", "99999999999"}, BadCell{"rate", "fast"},
-                                           BadCell{"rate", "1e999"}, BadCell{"enabled", "yes"},
-                                           BadCell{"small", "-1"}, BadCell{"small", "70000"}));
+                                           BadCell{"rate", "1e999"}, BadCell{"enabled", "yes"}, BadCell{"small", "-1"},
+                                           BadCell{"small", "70000"}));
 
 TEST(CsvWrite, QuotesOnlyWhatNeedsItAndParsesBack) {
   CsvTable table({"a", "b"});

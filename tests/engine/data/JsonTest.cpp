@@ -1,10 +1,9 @@
-#include "engine/data/Json.h"
-
 #include <gtest/gtest.h>
 
 #include <list>
 
 #include "engine/core/Log.h"
+#include "engine/data/Json.h"
 
 namespace hw {
 namespace {
@@ -159,8 +158,8 @@ TEST_P(JsonInvalid, GivesTheDefaultAndAWarning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, JsonInvalid,
-                         ::testing::Values("", "{", "{\"alpha\":1,}", "not json", "[1,2]", "\"text\"", "42",
-                                           "null", "{\"alpha\":1} trailing"));
+                         ::testing::Values("", "{", "{\"alpha\":1,}", "not json", "[1,2]", "\"text\"", "42", "null",
+                                           "{\"alpha\":1} trailing"));
 
 TEST(JsonTree, UntypedTreesParseAndDump) {
   auto tree = Json::ParseOrdered(R"({"b": 1, "a": [true, null]})");

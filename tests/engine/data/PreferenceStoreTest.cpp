@@ -1,5 +1,3 @@
-#include "engine/data/PreferenceStore.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -11,6 +9,7 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/data/PreferenceStore.h"
 #include "tests/engine/data/TempFolder.h"
 
 namespace hw {
@@ -59,7 +58,8 @@ std::vector<std::filesystem::path> AsideFiles(const std::filesystem::path& folde
   std::vector<std::filesystem::path> found;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     std::string name = entry.path().filename().string();
-    if (name.rfind("prefs.db.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos) found.push_back(entry.path());
+    if (name.rfind("prefs.db.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos)
+      found.push_back(entry.path());
   }
   return found;
 }
@@ -177,29 +177,30 @@ TEST_P(PreferenceStoreCorrupt, IsMovedAsideAndAFreshStoreStarts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PreferenceStoreCorrupt,
-    ::testing::Values(
-        CorruptCase{"Garbage",
-                    [](const std::filesystem::path& file) {
-                      std::ofstream(file, std::ios::binary) << "this is not a database at all, just some bytes";
-                    }},
-        CorruptCase{"DamagedPages",
-                    [](const std::filesystem::path& file) {
-                      {
-                        auto store = PreferenceStore::Open(file.parent_path());
-                        for (int i = 0; i < 200; ++i) store->SetString("k" + std::to_string(i), std::string(300, 'x'));
-                        store->Save();
-                      }
-                      std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
-                      out.seekp(4096 + 100);
-                      for (int i = 0; i < 8000; ++i) out.put(static_cast<char>(i * 37));
-                    }},
-        CorruptCase{"PrefsTableOfAnotherShape",
-                    [](const std::filesystem::path& file) {
-                      sqlite3* db = nullptr;
-                      sqlite3_open(file.c_str(), &db);
-                      sqlite3_exec(db, "CREATE TABLE prefs(a, b)", nullptr, nullptr, nullptr);
-                      sqlite3_close(db);
-                    }}),
+    ::testing::Values(CorruptCase{"Garbage",
+                                  [](const std::filesystem::path& file) {
+                                    std::ofstream(file, std::ios::binary)
+                                        << "this is not a database at all, just some bytes";
+                                  }},
+                      CorruptCase{"DamagedPages",
+                                  [](const std::filesystem::path& file) {
+                                    {
+                                      auto store = PreferenceStore::Open(file.parent_path());
+                                      for (int i = 0; i < 200; ++i)
+                                        store->SetString("k" + std::to_string(i), std::string(300, 'x'));
+                                      store->Save();
+                                    }
+                                    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+                                    out.seekp(4096 + 100);
+                                    for (int i = 0; i < 8000; ++i) out.put(static_cast<char>(i * 37));
+                                  }},
+                      CorruptCase{"PrefsTableOfAnotherShape",
+                                  [](const std::filesystem::path& file) {
+                                    sqlite3* db = nullptr;
+                                    sqlite3_open(file.c_str(), &db);
+                                    sqlite3_exec(db, "CREATE TABLE prefs(a, b)", nullptr, nullptr, nullptr);
+                                    sqlite3_close(db);
+                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferenceStoreFile, AnUnusableFolderFallsBackToMemory) {

@@ -1,10 +1,9 @@
-#include "engine/data/Resources.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/data/Resources.h"
 #include "tests/engine/data/TempFolder.h"
 
 namespace hw {

@@ -32,8 +32,9 @@ TEST(InputScriptTest, BadLinesWarnWithTheirNumberAndAreSkipped) {
   struct Case {
     const char* line;
   };
-  const Case cases[] = {{"abc press D"}, {"-1 press D"}, {"1"}, {"1 hold D"}, {"1 press"}, {"1 press D K"},
-                        {"1 click 10"}, {"1 click x 10"}, {"nan press D"}, {"1e999 press D"}};
+  const Case cases[] = {{"abc press D"}, {"-1 press D"},   {"1"},          {"1 hold D"},
+                        {"1 press"},     {"1 press D K"},  {"1 click 10"}, {"1 click x 10"},
+                        {"nan press D"}, {"1e999 press D"}};
   for (const auto& c : cases) {
     int before = log::WarningCount();
     auto events = InputScript::Parse(std::string("0 press A\n") + c.line + "\n", "t.txt");

@@ -80,7 +80,8 @@ TEST_F(ArtCatalogueTest, EverySpriteTheAssetsNameHasArt) {
   for (auto* known : {"father", "child", "road_night", "entity_Car", "father_tip"})
     EXPECT_TRUE(referenced.count(known)) << known << " not found in the documents";
   for (auto& [sprite, where] : referenced)
-    EXPECT_TRUE(art.Has(sprite)) << "'" << sprite << "' (used in " << where << ") has no art; it draws as a magenta box";
+    EXPECT_TRUE(art.Has(sprite)) << "'" << sprite << "' (used in " << where
+                                 << ") has no art; it draws as a magenta box";
 }
 
 TEST_F(ArtCatalogueTest, EverySceneHasItsOwnPalette) {

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
@@ -173,7 +172,7 @@ TEST_F(RenderScreenshotTest, LaterPassesDrawOverTheWorld) {
   EXPECT_EQ(renderer->PassNames(), (std::vector<std::string>{"World", "Overlay", "UI"}));
   Shoot();
   EXPECT_EQ(PixelAtScreen(160, 90), (Rgba{255, 255, 255, 255}));  // mesh over the sprite
-  EXPECT_EQ(PixelAtScreen(10, 10), (Rgba{0, 0, 255, 255}));      // UI over the overlay
+  EXPECT_EQ(PixelAtScreen(10, 10), (Rgba{0, 0, 255, 255}));       // UI over the overlay
   EXPECT_EQ(PixelAtScreen(30, 30), (Rgba{0, 255, 0, 255}));
   EXPECT_EQ(PixelAt({0.8f, 0.8f, 0}), (Rgba{255, 0, 0, 255}));
 }

@@ -47,7 +47,8 @@ TEST_F(SortingTest, LayerThenOrderThenCreation) {
 
 TEST_F(SortingTest, TableKeepsTheGameLayersInDrawingOrder) {
   const char* names[] = {"Background", "Default", "Block", "Car", "Character", "Effect", "Foreground", "UI"};
-  for (int i = 1; i < 8; ++i) EXPECT_LT(SortingLayers::OrderOf(names[i - 1]), SortingLayers::OrderOf(names[i])) << names[i];
+  for (int i = 1; i < 8; ++i)
+    EXPECT_LT(SortingLayers::OrderOf(names[i - 1]), SortingLayers::OrderOf(names[i])) << names[i];
 }
 
 TEST_F(SortingTest, HiddenAndDestroyedSpritesAreSkipped) {

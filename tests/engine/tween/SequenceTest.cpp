@@ -15,7 +15,8 @@ class SequenceFixture : public ::testing::Test {
   Engine engine{1};
   float a = 0, b = 0;
   std::shared_ptr<Tweener<float>> To(float& target, float to, float duration) {
-    auto t = Tweens::To(engine, [&target] { return target; }, [&target](const float& v) { target = v; }, to, duration);
+    auto t = Tweens::To(
+        engine, [&target] { return target; }, [&target](const float& v) { target = v; }, to, duration);
     t->SetEase(Ease::Linear);
     return t;
   }

@@ -17,7 +17,8 @@ class TweenFixture : public ::testing::Test {
   Engine engine{1};
   float value = 0;
   std::shared_ptr<Tweener<float>> FloatTo(float to, float duration) {
-    auto t = Tweens::To(engine, [this] { return value; }, [this](const float& v) { value = v; }, to, duration);
+    auto t = Tweens::To(
+        engine, [this] { return value; }, [this](const float& v) { value = v; }, to, duration);
     t->SetEase(Ease::Linear);
     return t;
   }
@@ -38,7 +39,8 @@ TEST_P(ZeroLength, TweenAndCallbacksFireExactlyOnce) {
   auto seq = Tweens::NewSequence(engine);
   float other = 0;
   seq->AppendInterval(0.5f).AppendCallback([&] { ++inside; }).AppendInterval(0.5f);
-  seq->Append(Tweens::To(engine, [&] { return other; }, [&](const float& v) { other = v; }, 2, 0));
+  seq->Append(Tweens::To(
+      engine, [&] { return other; }, [&](const float& v) { other = v; }, 2, 0));
   Run(130, dt);
   EXPECT_EQ(value, 5);
   EXPECT_EQ(tweenDone, 1);
@@ -106,7 +108,8 @@ TEST_F(TweenFixture, TweenDiesWithItsTarget) {
   auto* holder = engine.CreateGameObject("holder");
   auto* c = holder->AddComponent<Component>();
   float v = 0;
-  auto bound = Tweens::To(engine, [&] { return v; }, [&](const float& x) { v = x; }, 1, 1);
+  auto bound = Tweens::To(
+      engine, [&] { return v; }, [&](const float& x) { v = x; }, 1, 1);
   bound->SetTarget(c->GetHandle());
   Run(3, 0.125f);
   engine.Destroy(g);
@@ -163,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Loops,
 TEST_F(TweenFixture, GameClockByDefaultRealTimeWhenAsked) {
   float real = 0;
   auto game = FloatTo(1, 1);
-  Tweens::To(engine, [&] { return real; }, [&](const float& v) { real = v; }, 1, 1)
+  Tweens::To(
+      engine, [&] { return real; }, [&](const float& v) { real = v; }, 1, 1)
       ->SetEase(Ease::Linear)
       .SetUpdate(true);
   engine.Step(0.25f);
@@ -176,13 +180,15 @@ TEST_F(TweenFixture, GameClockByDefaultRealTimeWhenAsked) {
 
 TEST_F(TweenFixture, TypesTextByCodePoints) {
   std::vector<std::string> seen;
-  Tweens::Text(engine, [&](std::string_view s) { seen.emplace_back(s); }, "a中文b", 0.5f);
+  Tweens::Text(
+      engine, [&](std::string_view s) { seen.emplace_back(s); }, "a中文b", 0.5f);
   Run(5, 0.125f);
   EXPECT_EQ(seen, (std::vector<std::string>{"a", "a中", "a中文", "a中文b"}));
 }
 
 TEST_F(TweenFixture, DefaultEaseAppliesWithoutSetEase) {
-  auto t = Tweens::To(engine, [this] { return value; }, [this](const float& v) { value = v; }, 1, 1);
+  auto t = Tweens::To(
+      engine, [this] { return value; }, [this](const float& v) { value = v; }, 1, 1);
   EXPECT_EQ(t->ease(), kDefaultEase);
   engine.Step(0.5f);
   EXPECT_FLOAT_EQ(value, Easing::Evaluate(kDefaultEase, 0.5f));

@@ -35,7 +35,8 @@ class SoundFixture : public ::testing::Test {
     auto rec = std::make_unique<RecordingAudioBackend>();
     recorder = rec.get();
     Resources assets;
-    audio = &AudioEngine::Install(engine, std::move(rec), AudioBank::FromText(*assets.LoadText(AudioEngine::kBankPath)));
+    audio =
+        &AudioEngine::Install(engine, std::move(rec), AudioBank::FromText(*assets.LoadText(AudioEngine::kBankPath)));
     conn = audio->onEventPosted.Subscribe([this](std::uint32_t id, GameObject* g) { posted.push_back({id, g}); });
   }
   void TearDown() override { LocalStore::SetStore(nullptr); }

@@ -1,8 +1,8 @@
-#include "foundation/store/CacheStore.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include "foundation/store/CacheStore.h"
 
 namespace hw {
 namespace {

@@ -1,9 +1,8 @@
-#include "foundation/store/LocalStore.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "foundation/store/ConstValue.h"
+#include "foundation/store/LocalStore.h"
 
 namespace hw {
 namespace {
@@ -13,7 +12,9 @@ enum class CarType { Dog = 3, Monkey = 7 };
 struct Reward {
   int id = 0;
   bool got = false;
-  static constexpr auto Fields() { return std::tuple{RecordField{"id", &Reward::id}, RecordField{"got", &Reward::got}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"id", &Reward::id}, RecordField{"got", &Reward::got}};
+  }
 };
 
 struct LevelRecord {

@@ -1,5 +1,3 @@
-#include "foundation/timer/TimerMgr.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "foundation/timer/TimerMgr.h"
 #include "foundation/timer/TimerUtil.h"
 
 namespace hw {
@@ -75,7 +74,8 @@ TEST_F(TimerMgrTest, CompletedIsSetOnlyAfterTheCompletionCallbackReturns) {
 TEST_F(TimerMgrTest, CancelInsideOwnUpdatePreventsCompletionThatTick) {
   int completed = 0;
   std::shared_ptr<ITimer> t;
-  t = mgr.Register(1.0f, [&] { ++completed; }, [&](float) { t->Cancel(); });
+  t = mgr.Register(
+      1.0f, [&] { ++completed; }, [&](float) { t->Cancel(); });
   TickAfter(2.0);
   EXPECT_EQ(completed, 0);
   EXPECT_TRUE(t->IsCancelled());
@@ -111,7 +111,8 @@ TEST_F(TimerMgrTest, PauseKeepsTheRemainingTime) {
 
 TEST_F(TimerMgrTest, LoopedTimerRearmsFromTheLateTick) {
   std::vector<double> firedAt;
-  auto t = mgr.Register(1.0f, [&] { firedAt.push_back(clock->game); }, {}, true);
+  auto t = mgr.Register(
+      1.0f, [&] { firedAt.push_back(clock->game); }, {}, true);
   TickAfter(1.25);  // 0.25 s late
   TickAfter(0.75);  // 2.0: the scheduled time would have passed, but the period counts from 1.25
   TickAfter(0.25);  // 2.25
@@ -123,14 +124,16 @@ TEST_F(TimerMgrTest, LoopedTimerRearmsFromTheLateTick) {
 
 TEST_F(TimerMgrTest, LongFrameFiresALoopOnlyOnce) {
   int fired = 0;
-  mgr.Register(1.0f, [&] { ++fired; }, {}, true);
+  mgr.Register(
+      1.0f, [&] { ++fired; }, {}, true);
   TickAfter(10.0);
   EXPECT_EQ(fired, 1);
 }
 
 TEST_F(TimerMgrTest, LoopCanBeStoppedThroughTheHandle) {
   int fired = 0;
-  auto t = mgr.Register(1.0f, [&] { ++fired; }, {}, true);
+  auto t = mgr.Register(
+      1.0f, [&] { ++fired; }, {}, true);
   TickAfter(1.0);
   t->SetIsLooped(false);
   TickAfter(1.0);
@@ -170,7 +173,8 @@ TEST_F(TimerMgrTest, ThrowingCallbackIsDroppedAndOthersStillFire) {
   int before = 0;
   int after = 0;
   mgr.Register(0.0f, [&] { ++before; });
-  auto bad = mgr.Register(0.0f, [] { throw std::runtime_error("boom in timer"); }, {}, true);
+  auto bad = mgr.Register(
+      0.0f, [] { throw std::runtime_error("boom in timer"); }, {}, true);
   mgr.Register(0.0f, [&] { ++after; });
   testing::internal::CaptureStderr();
   mgr.Tick();
@@ -251,7 +255,8 @@ TEST_F(TimerMgrEngineTest, GameTimeStandsStillAtTimeScaleZeroRealTimeRunsOn) {
   int gameFired = 0;
   int realFired = 0;
   auto game = mgr->Register(0.5f, [&] { ++gameFired; });
-  auto real = mgr->Register(0.5f, [&] { ++realFired; }, {}, false, true);
+  auto real = mgr->Register(
+      0.5f, [&] { ++realFired; }, {}, false, true);
   EXPECT_FALSE(game->UsesRealTime());
   EXPECT_TRUE(real->UsesRealTime());
   engine.time().SetTimeScale(0);
@@ -285,7 +290,8 @@ TEST_F(TimerMgrEngineTest, OwnerDeadAtRegistrationGivesAnOwnerlessTimer) {
   auto* owner = engine.CreateGameObject("owner")->AddComponent<OwnerComponent>();
   Handle<Component> handle = owner->GetHandle();
   engine.DestroyImmediate(&owner->gameObject());
-  auto t = mgr->Register(0.25f, [&] { ++fired; }, {}, false, false, handle);
+  auto t = mgr->Register(
+      0.25f, [&] { ++fired; }, {}, false, false, handle);
   EXPECT_FALSE(t->IsDone());
   engine.Step(0.25f);
   EXPECT_EQ(fired, 1);
@@ -296,10 +302,11 @@ TEST_F(TimerMgrEngineTest, OwnerDestroyedInsideOwnUpdateStopsCompletion) {
   int fired = 0;
   auto* go = engine.CreateGameObject("owner");
   auto* owner = go->AddComponent<OwnerComponent>();
-  mgr->AttachTimer(owner->GetHandle(), 0.25f, [&] { ++fired; },
-                   [&](float) {
-                     if (auto* g = engine.Find("owner")) engine.DestroyImmediate(g);
-                   });
+  mgr->AttachTimer(
+      owner->GetHandle(), 0.25f, [&] { ++fired; },
+      [&](float) {
+        if (auto* g = engine.Find("owner")) engine.DestroyImmediate(g);
+      });
   engine.Step(0.5f);
   EXPECT_EQ(fired, 0);
   EXPECT_EQ(mgr->RunningCount(), 0u);

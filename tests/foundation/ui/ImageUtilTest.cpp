@@ -2,13 +2,13 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "foundation/ui/EventTriggerListener.h"
 #include "foundation/ui/ImageUtil.h"
 #include "tests/support/EngineFixture.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/UiSystem.h"
 
 namespace hw::test {
 namespace {

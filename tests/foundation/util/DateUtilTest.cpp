@@ -1,11 +1,11 @@
-#include "foundation/util/DateUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <string>
+
+#include "foundation/util/DateUtil.h"
 
 namespace hw {
 namespace {
@@ -36,16 +36,16 @@ class DateUtilTest : public ::testing::Test {
 
 TEST_F(DateUtilTest, DayStampOnTheSecondDayIncludesTheZoneOffset) {
   struct Case {
-    const char* tz;          // POSIX: the sign is west positive
+    const char* tz;  // POSIX: the sign is west positive
     std::int64_t unixNow;
     std::int64_t expected;
   };
   const Case cases[] = {
-      {"UTC-8", kDay, kDay + 8 * kHour},                    // 1970-01-02 08:00 local
-      {"UTC-8", kDay - 8 * kHour, kDay + 8 * kHour},        // local midnight, 1970-01-02
-      {"UTC-8", kDay - 8 * kHour - 1, 8 * kHour},           // a second earlier: still 1970-01-01
-      {"UTC5", kDay + 12 * kHour, kDay - 5 * kHour},        // 1970-01-02 07:00 local
-      {"UTC5", kDay + 4 * kHour, -5 * kHour},               // 1970-01-01 23:00 local
+      {"UTC-8", kDay, kDay + 8 * kHour},              // 1970-01-02 08:00 local
+      {"UTC-8", kDay - 8 * kHour, kDay + 8 * kHour},  // local midnight, 1970-01-02
+      {"UTC-8", kDay - 8 * kHour - 1, 8 * kHour},     // a second earlier: still 1970-01-01
+      {"UTC5", kDay + 12 * kHour, kDay - 5 * kHour},  // 1970-01-02 07:00 local
+      {"UTC5", kDay + 4 * kHour, -5 * kHour},         // 1970-01-01 23:00 local
       {"UTC0", kDay + 1, kDay},
   };
   for (const auto& c : cases) {

@@ -1,5 +1,3 @@
-#include "foundation/util/FileUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "foundation/types/GameTypes.h"
+#include "foundation/util/FileUtil.h"
 
 namespace hw {
 namespace {

@@ -1,5 +1,3 @@
-#include "foundation/util/RateConfigContainer.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/data/Json.h"
+#include "foundation/util/RateConfigContainer.h"
 
 namespace hw {
 namespace {
@@ -40,11 +39,11 @@ TEST(RateConfigContainerTest, DrawWalksRatesInOrder) {
     const char* expected;  // nullptr: nothing drawn
   };
   const Case cases[] = {
-      {{1, 0, 3}, 4, 0.0f, "e0"},   // r = 0 returns the first entry, whatever its rate
-      {{1, 0, 3}, 4, 1.0f, "e0"},   // boundary: r falls exactly to 0
-      {{1, 0, 3}, 4, 1.5f, "e2"},   // the zero-rate entry is skipped
-      {{1, 0, 3}, 4, 4.0f, "e2"},   // top of the closed range
-      {{0, 2}, 2, 0.0f, "e0"},      // a zero rate first still wins a draw of exactly 0
+      {{1, 0, 3}, 4, 0.0f, "e0"},     // r = 0 returns the first entry, whatever its rate
+      {{1, 0, 3}, 4, 1.0f, "e0"},     // boundary: r falls exactly to 0
+      {{1, 0, 3}, 4, 1.5f, "e2"},     // the zero-rate entry is skipped
+      {{1, 0, 3}, 4, 4.0f, "e2"},     // top of the closed range
+      {{0, 2}, 2, 0.0f, "e0"},        // a zero rate first still wins a draw of exactly 0
       {{1, 0, 3}, 6, 5.0f, nullptr},  // sumRate larger than the rates
       {{}, 0, 0.0f, nullptr},         // empty list
   };

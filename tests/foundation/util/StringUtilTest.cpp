@@ -1,10 +1,9 @@
-#include "foundation/util/StringUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "foundation/types/GameTypes.h"
+#include "foundation/util/StringUtil.h"
 
 namespace hw {
 namespace {
@@ -21,9 +20,9 @@ TEST(StringUtilTest, ToEnumMatchesNamesIgnoringCaseAndNumbersByValue) {
       {" Tunnel ", SceneType::Tunnel},
       {"3", SceneType::Forest},
       {"999", SceneType::None},
-      {"", SceneType::DayTime},          // empty: the default
+      {"", SceneType::DayTime},            // empty: the default
       {"nightscene", SceneType::DayTime},  // no such member
-      {"6", SceneType::DayTime},         // a number that names no member
+      {"6", SceneType::DayTime},           // a number that names no member
       {"2x", SceneType::DayTime},
   };
   for (const auto& c : cases)
@@ -52,8 +51,8 @@ TEST(StringUtilTest, Base64RoundTripsUtf8) {
     const char* plain;
     const char* encoded;
   };
-  const Case cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
-                        {"商店解锁", "5ZWG5bqX6Kej6ZSB"}};
+  const Case cases[] = {{"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+                        {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"商店解锁", "5ZWG5bqX6Kej6ZSB"}};
   for (const auto& c : cases) {
     EXPECT_EQ(StringUtil::Base64Encode(c.plain), c.encoded);
     EXPECT_EQ(StringUtil::Base64Decode(c.encoded), c.plain);

@@ -64,18 +64,38 @@ TEST_F(LongPressTest, PressAndReleaseTable) {
     std::vector<std::string> log;
   };
   const std::vector<Step> steps = {
-      {"finger down", [](LongPressTest& t) { t.es().PointerDown(1, {50, 50}, true); }, true, {"down"}},
-      {"second finger while held raises nothing", [](LongPressTest& t) { t.es().PointerDown(2, {60, 60}, true); }, true,
+      {"finger down",
+       [](LongPressTest& t) {
+         t.es().PointerDown(1, {50, 50}, true);
+       },
+       true,
+       {"down"}},
+      {"second finger while held raises nothing",
+       [](LongPressTest& t) {
+         t.es().PointerDown(2, {60, 60}, true);
+       },
+       true,
        {}},
-      {"slide off releases", [](LongPressTest& t) { t.es().PointerMove(1, {500, 500}, true); }, false, {"up(held)"}},
-      {"lift elsewhere", [](LongPressTest& t) {
+      {"slide off releases",
+       [](LongPressTest& t) {
+         t.es().PointerMove(1, {500, 500}, true);
+       },
+       false,
+       {"up(held)"}},
+      {"lift elsewhere",
+       [](LongPressTest& t) {
          t.es().PointerUp(1, {500, 500}, true);
          t.es().PointerUp(2, {500, 500}, true);
-       }, false, {}},
-      {"finger slides on while down", [](LongPressTest& t) {
+       },
+       false,
+       {}},
+      {"finger slides on while down",
+       [](LongPressTest& t) {
          t.es().PointerDown(1, {500, 500}, true);
          t.es().PointerMove(1, {50, 50}, true);
-       }, true, {"down"}},
+       },
+       true,
+       {"down"}},
       {"disabling releases", [](LongPressTest& t) { t.lp->SetEnabled(false); }, false, {"up(held)"}},
       {"enabling again stays released", [](LongPressTest& t) { t.lp->SetEnabled(true); }, false, {}},
   };

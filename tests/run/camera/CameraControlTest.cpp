@@ -113,7 +113,8 @@ TEST_F(CameraControlTest, RegistryKeepsTheFirstCameraOfAType) {
   EXPECT_EQ(log::LastWarning(), "CameraControl.RegisterCamera: camera repeat by (StartUICam): (StartB, StartA)");
   EXPECT_EQ(control->GetCameraTransform(CameraType::StartUICam), &first->transform());
   second->SetEnabled(false);  // disabling unregisters: the other camera holds the type
-  EXPECT_EQ(log::LastWarning(), "CameraControl.UnregisterCamera: camera mismatch by (StartUICam): (expect:StartB, result:StartA)");
+  EXPECT_EQ(log::LastWarning(),
+            "CameraControl.UnregisterCamera: camera mismatch by (StartUICam): (expect:StartB, result:StartA)");
   EXPECT_EQ(control->GetCameraTransform(CameraType::StartUICam), &first->transform());
   AddCamera("Nothing", CameraType::None);
   EXPECT_EQ(control->cameraDict.count(CameraType::None), 0u);
