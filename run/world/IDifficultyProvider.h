@@ -1,6 +1,6 @@
 #pragma once
 // The difficulty sets by name, as the day levels and the world reach them. The set holder
-// answers it, so the run's spine does not depend on how sets are built.
+// answers it, so the run's core does not depend on how sets are built.
 #include <optional>
 #include <string_view>
 
