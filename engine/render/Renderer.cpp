@@ -34,6 +34,8 @@ Renderer::Renderer(Engine& engine, std::unique_ptr<RenderBackend> backend)
       art_(engine.assetsDir()) {
   art_.Load();
   worldPass_ = AddPass("World", kWorldPass, [this](DrawContext& ctx) { DrawWorld(ctx); });
+  // Sprites on the "UI" sorting layer draw over the screen-space UI, as a splash's mascot does.
+  uiSpritePass_ = AddPass("UISprites", kUiSpritePass, [this](DrawContext& ctx) { DrawSprites(ctx, true); });
   system_ = engine.AddSystem(Phase::Render, [this] { RenderFrame(); });
 }
 
@@ -138,8 +140,13 @@ void Renderer::DrawWorld(DrawContext& ctx) {
     return;
   }
   ctx.Clear(cams.front()->backgroundColor);
-  for (Camera* cam : cams)
-    for (SpriteRenderer* s : VisibleSprites(*cam)) DrawSprite(ctx, *cam, *s);
+  DrawSprites(ctx, false);
+}
+
+void Renderer::DrawSprites(DrawContext& ctx, bool uiLayer) {
+  for (Camera* cam : Cameras())
+    for (SpriteRenderer* s : VisibleSprites(*cam))
+      if ((s->sortingLayerName == kUiSortingLayer) == uiLayer) DrawSprite(ctx, *cam, *s);
 }
 
 void Renderer::DrawAll(DrawContext& ctx) {

@@ -28,6 +28,8 @@ class Renderer {
   static constexpr int kWorldPass = 0;
   static constexpr int kOverlayPass = 100;
   static constexpr int kUiPass = 200;
+  static constexpr int kUiSpritePass = 250;
+  static constexpr const char* kUiSortingLayer = "UI";
 
   // Makes the renderer (and its screen) this engine's service and hooks it into Phase::Render.
   // Without a backend it is headless. Sprites and cameras that already exist are adopted.
@@ -78,6 +80,7 @@ class Renderer {
     std::shared_ptr<bool> alive;
   };
   void DrawWorld(DrawContext& ctx);
+  void DrawSprites(DrawContext& ctx, bool uiLayer);
   void DrawSprite(DrawContext& ctx, const Camera& camera, SpriteRenderer& sprite);
   void Compact();
   void ReleaseSoftware();
@@ -91,6 +94,7 @@ class Renderer {
   std::uint64_t nextCreation_ = 1;
   std::vector<Pass> passes_;
   ScopedConnection worldPass_;
+  ScopedConnection uiSpritePass_;
   ScopedConnection system_;
   std::unique_ptr<DrawContext> frameContext_;
   SDL_Renderer* frameRenderer_ = nullptr;

@@ -17,6 +17,7 @@
 #include "engine/di/ProjectContext.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/tween/TweenRegistration.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/anim/BoneAnimationRegistration.h"
 #include "foundation/audio/AudioTypes.h"
@@ -47,6 +48,7 @@ void RegisterComponentTypes() {
   RegisterRenderTypes();
   RegisterUiTypes();
   RegisterAnimComponents();
+  RegisterTweenTypes();
   RegisterCameraTypes();
   di::RegisterComponents();
   RegisterFoundationUiTypes();

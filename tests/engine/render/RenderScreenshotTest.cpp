@@ -169,7 +169,7 @@ TEST_F(RenderScreenshotTest, LaterPassesDrawOverTheWorld) {
     ctx.DrawMesh(quad, nullptr);
     ctx.FillRect({0, 0, 40, 40}, {0, 1, 0, 1});
   });
-  EXPECT_EQ(renderer->PassNames(), (std::vector<std::string>{"World", "Overlay", "UI"}));
+  EXPECT_EQ(renderer->PassNames(), (std::vector<std::string>{"World", "Overlay", "UI", "UISprites"}));
   Shoot();
   EXPECT_EQ(PixelAtScreen(160, 90), (Rgba{255, 255, 255, 255}));  // mesh over the sprite
   EXPECT_EQ(PixelAtScreen(10, 10), (Rgba{0, 0, 255, 255}));       // UI over the overlay
