@@ -3,6 +3,16 @@
 #include <cmath>
 
 namespace hw {
+
+bool ReadNoiseProfile(const nlohmann::json& j, NoiseProfile& p) {
+  if (!j.is_object()) return false;
+  p.name = j.value("name", p.name);
+  p.amplitudeX = j.value("amplitudeX", p.amplitudeX);
+  p.amplitudeY = j.value("amplitudeY", p.amplitudeY);
+  p.frequencyX = j.value("frequencyX", p.frequencyX);
+  p.frequencyY = j.value("frequencyY", p.frequencyY);
+  return true;
+}
 namespace {
 constexpr double kTau = 6.283185307179586;
 // Two incommensurate waves read as irregular without a noise table.

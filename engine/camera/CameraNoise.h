@@ -1,6 +1,7 @@
 #pragma once
 // Procedural shake of a virtual camera: a profile gives the base wobble per axis and the
 // gains scale it (a gain of 0 holds the view still).
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -13,6 +14,9 @@ struct NoiseProfile {
   float amplitudeX = 0.05f, amplitudeY = 0.05f;
   float frequencyX = 1.0f, frequencyY = 1.3f;
 };
+
+// Fills the profile's fields present in a document object; false when j is not an object.
+bool ReadNoiseProfile(const nlohmann::json& j, NoiseProfile& p);
 
 struct CameraNoise {
   NoiseProfile profile;

@@ -5,17 +5,6 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace hw {
-namespace {
-void ReadProfile(const nlohmann::json& j, NoiseProfile& p) {
-  if (!j.is_object()) return;
-  p.name = j.value("name", p.name);
-  p.amplitudeX = j.value("amplitudeX", p.amplitudeX);
-  p.amplitudeY = j.value("amplitudeY", p.amplitudeY);
-  p.frequencyX = j.value("frequencyX", p.frequencyX);
-  p.frequencyY = j.value("frequencyY", p.frequencyY);
-}
-}  // namespace
-
 void RegisterCameraTypes() {
   auto& reg = ComponentRegistry::Instance();
   reg.Register<VirtualCamera>("VirtualCamera")
@@ -27,7 +16,7 @@ void RegisterCameraTypes() {
       .Field("screenX", &VirtualCamera::screenX)
       .Field("screenY", &VirtualCamera::screenY)
       .Field("hasNoise", &VirtualCamera::hasNoise)
-      .Custom("noiseProfile", [](VirtualCamera& c, const nlohmann::json& j) { ReadProfile(j, c.noise.profile); });
+      .Custom("noiseProfile", [](VirtualCamera& c, const nlohmann::json& j) { ReadNoiseProfile(j, c.noise.profile); });
   reg.Register<CameraBrain>("CameraBrain")
       .Field("defaultBlend", &CameraBrain::defaultBlend)
       .Custom("customBlends", [](CameraBrain& b, const nlohmann::json& j) {

@@ -1,5 +1,6 @@
 #include "run/camera/CameraControlTypes.h"
 
+#include "engine/camera/CameraNoise.h"
 #include "engine/core/ComponentRegistry.h"
 #include "run/camera/CameraBorder.h"
 #include "run/camera/CameraControl.h"
@@ -9,13 +10,7 @@
 namespace hw {
 namespace {
 void ReadProfile(const nlohmann::json& j, NoiseProfile& p, bool& has) {
-  if (!j.is_object()) return;
-  has = true;
-  p.name = j.value("name", p.name);
-  p.amplitudeX = j.value("amplitudeX", p.amplitudeX);
-  p.amplitudeY = j.value("amplitudeY", p.amplitudeY);
-  p.frequencyX = j.value("frequencyX", p.frequencyX);
-  p.frequencyY = j.value("frequencyY", p.frequencyY);
+  if (ReadNoiseProfile(j, p)) has = true;
 }
 }  // namespace
 

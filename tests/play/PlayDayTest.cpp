@@ -25,14 +25,10 @@
 #include "run/stats/GameDataMgr.h"
 #include "run/world/GameWorld.h"
 #include "tests/play/ChildPilot.h"
+#include "tests/support/TestAssets.h"
 
 namespace hw {
 namespace {
-
-std::string AssetsDir() {
-  const char* env = std::getenv("HW_ASSETS");
-  return env && *env ? env : "assets";
-}
 
 // The whole game through the app, headless, on a save folder of its own.
 class PlayDayTest : public ::testing::Test {
@@ -59,7 +55,7 @@ class PlayDayTest : public ::testing::Test {
     app::AppOptions o;
     o.headless = true;
     o.seed = seed;
-    o.assetsDir = AssetsDir();
+    o.assetsDir = test::AssetsDir();
     o.dataDir = (dir / "save").string();
     o.logLevel = "warn";
     if (!script.empty()) {

@@ -32,14 +32,10 @@
 #include "foundation/timer/TimerUtil.h"
 #include "run/daylevel/IDayLevelSetting.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAssets.h"
 
 namespace hw {
 namespace {
-
-std::string AssetsDir() {
-  const char* env = std::getenv("HW_ASSETS");
-  return env && *env ? env : "assets";
-}
 
 // A channel module as a channel build would register it.
 class FakeChannelModule : public Installer, public IChannelModule {
@@ -69,7 +65,7 @@ class CompositionTest : public test::EngineFixture {
  protected:
   std::shared_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
 
-  void SetUp() override { engine.SetAssetsDir(AssetsDir()); }
+  void SetUp() override { engine.SetAssetsDir(test::AssetsDir()); }
   void TearDown() override {
     engine.scenes().UnloadAll();
     LocalStore::SetStore(nullptr);

@@ -20,19 +20,15 @@
 #include "foundation/startup/GameComposition.h"
 #include "foundation/store/LocalStore.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAssets.h"
 
 namespace hw {
 namespace {
 
-std::string AssetsDir() {
-  const char* env = std::getenv("HW_ASSETS");
-  return env && *env ? env : "assets";
-}
-
 class LaunchMascotTest : public test::EngineFixture {
  protected:
   std::shared_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
-  void SetUp() override { engine.SetAssetsDir(AssetsDir()); }
+  void SetUp() override { engine.SetAssetsDir(test::AssetsDir()); }
   void TearDown() override {
     engine.scenes().UnloadAll();
     LocalStore::SetStore(nullptr);
@@ -40,7 +36,7 @@ class LaunchMascotTest : public test::EngineFixture {
 };
 
 TEST_F(LaunchMascotTest, TheSplashMascotAnimatesMovesAndPostsItsSound) {
-  AudioEngine::InstallDefault(engine, Resources(AssetsDir()), true);
+  AudioEngine::InstallDefault(engine, Resources(test::AssetsDir()), true);
   int clicks = 0;
   ScopedConnection heard = AudioEngine::Of(engine)->onEventPosted.Subscribe([&clicks](std::uint32_t id, GameObject*) {
     if (id == AudioHash::Of("PLAY_CLICK_UI_COMMON")) ++clicks;

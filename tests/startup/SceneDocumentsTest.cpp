@@ -17,19 +17,15 @@
 #include "foundation/store/LocalStore.h"
 #include "run/world/LevelSceneName.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAssets.h"
 
 namespace hw {
 namespace {
 
-std::string AssetsDir() {
-  const char* env = std::getenv("HW_ASSETS");
-  return env && *env ? env : "assets";
-}
-
 class SceneDocumentsTest : public test::EngineFixture {
  protected:
   std::shared_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
-  void SetUp() override { engine.SetAssetsDir(AssetsDir()); }
+  void SetUp() override { engine.SetAssetsDir(test::AssetsDir()); }
   void TearDown() override {
     engine.scenes().UnloadAll();
     LocalStore::SetStore(nullptr);
