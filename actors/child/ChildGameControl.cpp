@@ -8,7 +8,7 @@
 #include "actors/child/ChildStatus.h"
 #include "actors/child/IBigCarBattleMgr.h"
 #include "actors/child/IChildBuffSource.h"
-#include "actors/child/IPlayerInteractTrigger.h"
+#include "run/trigger/IPlayerInteractTrigger.h"
 #include "actors/child/ISupportableFather.h"
 #include "actors/entity/IDestoryableEntity.h"
 #include "actors/input/PlayerInput.h"

@@ -2,7 +2,7 @@
 // The child's contract: what the big-car battle, the level triggers, the tutorial and the
 // HUD use of his controller.
 #include "actors/child/ChildTypes.h"
-#include "actors/child/IPlayerInteractTriggerListener.h"
+#include "run/trigger/IPlayerInteractTriggerListener.h"
 #include "actors/entity/IMoveable.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"

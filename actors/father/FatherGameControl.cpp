@@ -5,7 +5,7 @@
 #include "actors/father/FatherStateControl.h"
 #include "actors/father/FatherStatus.h"
 #include "actors/father/FatherTipControl.h"
-#include "actors/father/IChangeSpeedTrigger.h"
+#include "run/trigger/IChangeSpeedTrigger.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -27,7 +27,7 @@
 #include "engine/render/SdlWindowBackend.h"
 #include "foundation/i18n/LocalizationTypes.h"
 #include "foundation/i18n/i18nUtil.h"
-#include "foundation/startup/GameComposition.h"
+#include "startup/GameComposition.h"
 #include "foundation/store/LocalStore.h"
 #include "run/world/FixedRunSeed.h"
 

@@ -2,7 +2,7 @@
 // The cut-scene at a level's end: a trigger that stops the father, moves the view to the
 // level's end camera and, once that blend is over, wins the level. The level passes once,
 // however often the trigger or a delayed pass-level trigger fires.
-#include "actors/father/ITrigger.h"
+#include "run/trigger/ITrigger.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 

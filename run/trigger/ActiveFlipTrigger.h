@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "actors/father/ITrigger.h"
+#include "run/trigger/ITrigger.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The father's front door on a day's last level: he stops and the run is won.
-#include "actors/father/ITrigger.h"
+#include "run/trigger/ITrigger.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 

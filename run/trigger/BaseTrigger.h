@@ -1,6 +1,6 @@
 #pragma once
 // A trigger that only tells its kind (the ADD_SPEED and LESS_SPEED markers, tutorial spots).
-#include "actors/father/ITrigger.h"
+#include "run/trigger/ITrigger.h"
 #include "engine/core/Component.h"
 
 namespace hw {

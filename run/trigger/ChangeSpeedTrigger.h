@@ -1,7 +1,7 @@
 #pragma once
 // A stretch of road that changes the father's pace: he adds the value while he is inside.
 // Passive: the father reads it.
-#include "actors/father/IChangeSpeedTrigger.h"
+#include "run/trigger/IChangeSpeedTrigger.h"
 #include "engine/core/Component.h"
 
 namespace hw {

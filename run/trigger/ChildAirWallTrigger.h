@@ -2,7 +2,7 @@
 // An invisible wall for the child while he roams freely (MoveInRange): walking into it
 // pushes him back the other way with an eased speed. It tells its kind but is not an
 // ITrigger, so the father ignores it.
-#include "actors/father/ITrigger.h"
+#include "run/trigger/ITrigger.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Ease.h"
 #include "foundation/types/GameTypes.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The end of a level without a cut-scene: the father's object walking in wins the level.
-#include "actors/father/ITrigger.h"
+#include "run/trigger/ITrigger.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 

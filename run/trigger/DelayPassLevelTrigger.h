@@ -3,7 +3,7 @@
 // Every entry arms a timer; the director passes the level only once.
 #include <memory>
 
-#include "actors/father/ITrigger.h"
+#include "run/trigger/ITrigger.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 

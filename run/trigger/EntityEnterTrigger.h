@@ -2,7 +2,7 @@
 // Marks that something of the target layers has reached a place (the tutorial's
 // wait-for-the-child command looks it up by object name and reads triggerState or waits
 // for onTriggerEvent). Fires once unless multipleTrigger; may destroy itself after firing.
-#include "actors/father/ITrigger.h"
+#include "run/trigger/ITrigger.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 

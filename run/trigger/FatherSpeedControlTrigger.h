@@ -1,7 +1,7 @@
 #pragma once
 // Eases the father's and the child's speed from one value to another as they walk in; the
 // child is walked to the right meanwhile. A speed of -1 stands for the speed he has.
-#include "actors/father/ITrigger.h"
+#include "run/trigger/ITrigger.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Ease.h"
 

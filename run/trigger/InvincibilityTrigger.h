@@ -1,6 +1,6 @@
 #pragma once
 // Nothing hurts the father while he walks through this area.
-#include "actors/father/ITrigger.h"
+#include "run/trigger/ITrigger.h"
 #include "engine/core/Component.h"
 
 namespace hw {

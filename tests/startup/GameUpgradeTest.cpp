@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/data/PreferenceStore.h"
-#include "foundation/startup/boot/GameUpgrade.h"
+#include "foundation/boot/GameUpgrade.h"
 
 namespace hw {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "foundation/startup/boot/GlobalNode.h"
+#include "foundation/boot/GlobalNode.h"
 #include "tests/support/EngineFixture.h"
 
 namespace hw {

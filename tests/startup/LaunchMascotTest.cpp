@@ -17,7 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenPath.h"
-#include "foundation/startup/GameComposition.h"
+#include "startup/GameComposition.h"
 #include "foundation/store/LocalStore.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestAssets.h"

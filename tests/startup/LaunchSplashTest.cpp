@@ -8,7 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "foundation/channel/ClientSetting.h"
-#include "foundation/startup/boot/LaunchSplash.h"
+#include "foundation/boot/LaunchSplash.h"
 
 namespace hw {
 namespace {

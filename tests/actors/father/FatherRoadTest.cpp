@@ -2,7 +2,7 @@
 
 #include "actors/entity/CarParts.h"
 #include "actors/entity/CommonCar.h"
-#include "actors/father/IChangeSpeedTrigger.h"
+#include "run/trigger/IChangeSpeedTrigger.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "tests/actors/father/FatherFixture.h"

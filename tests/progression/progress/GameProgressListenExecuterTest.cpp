@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/PreferenceStore.h"
 #include "engine/data/Resources.h"
-#include "foundation/contracts/TutorialMgrStandIn.h"
+#include "tutorial/TutorialMgrStandIn.h"
 #include "foundation/store/LocalStore.h"
 #include "progression/progress/GameProgressListenExecuter.h"
 #include "progression/repository/Repository.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "foundation/contracts/DirectoryMgrStandIn.h"
+#include "tests/run/support/FakeDirectoryMgr.h"
 #include "foundation/factory/PrefabPool.h"
 #include "run/event/BigCarEventModule.h"
 #include "run/event/CarEventModule.h"
@@ -30,7 +30,7 @@ class EventFixture : public EngineFixture {
  protected:
   std::shared_ptr<FakeRun> run = std::make_shared<FakeRun>();
   std::shared_ptr<FakeProgress> progress = std::make_shared<FakeProgress>();
-  std::shared_ptr<DirectoryMgrStandIn> directory = std::make_shared<DirectoryMgrStandIn>();
+  std::shared_ptr<FakeDirectoryMgr> directory = std::make_shared<FakeDirectoryMgr>();
   std::shared_ptr<GameModeMgr> mode = std::make_shared<GameModeMgr>();
   FakeFather* father = nullptr;
   FakeFatherStatus* status = nullptr;

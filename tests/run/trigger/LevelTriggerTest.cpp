@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "actors/father/IChangeSpeedTrigger.h"
+#include "run/trigger/IChangeSpeedTrigger.h"
 #include "foundation/timer/TimerMgr.h"
 #include "run/director/EndLevelDirector.h"
 #include "run/level/LevelControl.h"

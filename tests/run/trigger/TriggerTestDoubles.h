@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "actors/child/IPlayerInteractTrigger.h"
-#include "actors/child/IPlayerInteractTriggerListener.h"
+#include "run/trigger/IPlayerInteractTrigger.h"
+#include "run/trigger/IPlayerInteractTriggerListener.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

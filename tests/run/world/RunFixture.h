@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/data/PreferenceStore.h"
-#include "foundation/contracts/DirectoryMgrStandIn.h"
+#include "tests/run/support/FakeDirectoryMgr.h"
 #include "foundation/store/LocalStore.h"
 #include "run/buff/BuffManager.h"
 #include "run/daylevel/DayLevelMgr.h"
@@ -43,7 +43,7 @@ class RunFixture : public EngineFixture {
   std::shared_ptr<FakeDifficulty> difficulty = std::make_shared<FakeDifficulty>();
   std::shared_ptr<DaysInCode> days = std::make_shared<DaysInCode>();
   std::shared_ptr<SceneUnlockSourceStandIn> unlocks = std::make_shared<SceneUnlockSourceStandIn>();
-  std::shared_ptr<DirectoryMgrStandIn> directory = std::make_shared<DirectoryMgrStandIn>();
+  std::shared_ptr<FakeDirectoryMgr> directory = std::make_shared<FakeDirectoryMgr>();
   std::shared_ptr<GameModeMgr> gameMode = std::make_shared<GameModeMgr>();
   ConnectionBag traced;
   int systemBuilds = 0;

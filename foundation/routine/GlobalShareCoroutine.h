@@ -1,6 +1,6 @@
 #pragma once
 // The process's routine host, on a surviving object; no context binds it.
-#include "foundation/startup/routine/ShareCoroutine.h"
+#include "foundation/routine/ShareCoroutine.h"
 
 namespace hw {
 

@@ -1,4 +1,4 @@
-#include "foundation/startup/GameComposition.h"
+#include "startup/GameComposition.h"
 
 #include <string>
 
@@ -25,9 +25,9 @@
 #include "foundation/factory/FactoryComponents.h"
 #include "foundation/i18n/LocalizationTypes.h"
 #include "foundation/resource/ResourceMgr.h"
-#include "foundation/startup/CommonLevelInstaller.h"
-#include "foundation/startup/ProjectContextInstaller.h"
-#include "foundation/startup/StartupComponents.h"
+#include "startup/CommonLevelInstaller.h"
+#include "startup/ProjectContextInstaller.h"
+#include "startup/StartupComponents.h"
 #include "foundation/store/LocalStore.h"
 #include "foundation/ui/FoundationUiTypes.h"
 #include "progression/widgets/WidgetTypes.h"

@@ -1,4 +1,4 @@
-#include "foundation/startup/boot/GlobalNode.h"
+#include "foundation/boot/GlobalNode.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "foundation/startup/boot/LaunchSplash.h"
+#include "foundation/boot/LaunchSplash.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

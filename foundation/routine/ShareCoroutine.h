@@ -1,7 +1,7 @@
 #pragma once
 // A routine host component: runs the routines it is given on itself.
 #include "engine/core/Component.h"
-#include "foundation/startup/routine/IShareCoroutine.h"
+#include "foundation/routine/IShareCoroutine.h"
 
 namespace hw {
 

@@ -1,4 +1,4 @@
-#include "foundation/startup/boot/GameUpgrade.h"
+#include "foundation/boot/GameUpgrade.h"
 
 #include "engine/core/Log.h"
 #include "engine/data/PreferenceStore.h"

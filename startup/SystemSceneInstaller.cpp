@@ -1,4 +1,4 @@
-#include "foundation/startup/SystemSceneInstaller.h"
+#include "startup/SystemSceneInstaller.h"
 
 #include <memory>
 
@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
 #include "engine/di/Container.h"
-#include "foundation/contracts/DirectoryMgrStandIn.h"
-#include "foundation/contracts/TutorialMgrStandIn.h"
+#include "progression/directory/DirectoryMgrStandIn.h"
+#include "tutorial/TutorialMgrStandIn.h"
 #include "progression/equip/EquipStoreStandIn.h"
 #include "progression/progress/GameProgressListenExecuter.h"
 #include "progression/progress/GameProgressMgr.h"

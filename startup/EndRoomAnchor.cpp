@@ -1,4 +1,4 @@
-#include "foundation/startup/EndRoomAnchor.h"
+#include "startup/EndRoomAnchor.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The level scene's routine host, bound in every level context; its routines stop when the
 // level unloads.
-#include "foundation/startup/routine/ShareCoroutine.h"
+#include "foundation/routine/ShareCoroutine.h"
 
 namespace hw {
 

@@ -1,4 +1,4 @@
-#include "foundation/startup/ChildTriggerLink.h"
+#include "startup/ChildTriggerLink.h"
 
 #include "actors/child/ChildGameControl.h"
 #include "engine/core/GameObject.h"

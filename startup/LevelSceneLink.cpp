@@ -1,4 +1,4 @@
-#include "foundation/startup/LevelSceneLink.h"
+#include "startup/LevelSceneLink.h"
 
 #include "actors/input/PlayerInput.h"
 #include "engine/camera/VirtualCamera.h"

@@ -1,4 +1,4 @@
-#include "foundation/startup/routine/ShareCoroutine.h"
+#include "foundation/routine/ShareCoroutine.h"
 
 namespace hw {
 

@@ -1,4 +1,4 @@
-#include "foundation/startup/ProjectContextInstaller.h"
+#include "startup/ProjectContextInstaller.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -10,7 +10,7 @@
 #include "foundation/net/NetConnectStatus.h"
 #include "foundation/resource/ResourceMgr.h"
 #include "foundation/resource/ResourceUtil.h"
-#include "foundation/startup/boot/GameUpgrade.h"
+#include "foundation/boot/GameUpgrade.h"
 #include "foundation/store/LocalStore.h"
 #include "foundation/timer/TimerMgr.h"
 #include "foundation/timer/TimerUtil.h"

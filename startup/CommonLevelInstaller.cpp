@@ -1,10 +1,10 @@
-#include "foundation/startup/CommonLevelInstaller.h"
+#include "startup/CommonLevelInstaller.h"
 
 #include "engine/di/Container.h"
 #include "foundation/contracts/IDirectoryMgr.h"
 #include "foundation/contracts/IGameProgress.h"
 #include "foundation/factory/PrefabPool.h"
-#include "foundation/startup/routine/LevelShareCoroutine.h"
+#include "foundation/routine/LevelShareCoroutine.h"
 #include "run/camera/CameraControl.h"
 #include "run/event/BigCarEventModule.h"
 #include "run/event/CarEventModule.h"

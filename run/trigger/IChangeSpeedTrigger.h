@@ -1,6 +1,6 @@
 #pragma once
 // A CHANGE_SPEED trigger: the speed the father gains while he stands in it.
-#include "actors/father/ITrigger.h"
+#include "run/trigger/ITrigger.h"
 
 namespace hw {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The system scene's routine host; no context binds it.
-#include "foundation/startup/routine/ShareCoroutine.h"
+#include "foundation/routine/ShareCoroutine.h"
 
 namespace hw {
 

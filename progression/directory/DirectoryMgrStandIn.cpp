@@ -1,4 +1,4 @@
-#include "foundation/contracts/DirectoryMgrStandIn.h"
+#include "progression/directory/DirectoryMgrStandIn.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "foundation/startup/FatherTriggerLink.h"
+#include "startup/FatherTriggerLink.h"
 
 #include "actors/father/Father.h"
 #include "actors/father/FatherGameControl.h"

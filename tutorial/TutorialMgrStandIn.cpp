@@ -1,4 +1,4 @@
-#include "foundation/contracts/TutorialMgrStandIn.h"
+#include "tutorial/TutorialMgrStandIn.h"
 
 namespace hw {
 
