@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectMask.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace hw {
 
@@ -20,7 +20,7 @@ RectTransform& Graphic::rectTransform() const {
 bool Graphic::ClipRect(Rect& out) const {
   bool clipped = false;
   for (const GameObject* g = gameObject().parent(); g; g = g->parent()) {
-    auto* mask = g->GetComponent<RectMask>();
+    auto* mask = g->GetComponent<RectMask2D>();
     if (!mask || !mask->isActiveAndEnabled()) continue;
     Rect m = mask->rectTransform().ScreenRect();
     if (!clipped) {
