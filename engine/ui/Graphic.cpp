@@ -35,7 +35,22 @@ bool Graphic::ClipRect(Rect& out) const {
   return clipped;
 }
 
-void Graphic::AddDrawItems(std::vector<UiDrawItem>&) const {}
+void Graphic::AddDrawItems(std::vector<UiDrawItem>& out) const { AddMeshItem(out); }
+
+bool Graphic::AddMeshItem(std::vector<UiDrawItem>& out) const {
+  mesh_.Clear();
+  if (!PopulateMesh(mesh_) || mesh_.indices().empty()) return false;
+  UiDrawItem item;
+  item.kind = UiDrawItem::Kind::Mesh;
+  item.mesh = &mesh_;
+  item.sprite = meshTexture();
+  item.color = color;
+  item.material = material;
+  item.rect = rectTransform().ScreenRect();
+  item.clipped = ClipRect(item.clip);
+  out.push_back(std::move(item));
+  return true;
+}
 
 bool Graphic::RaycastHit(Vec2 screenPoint) const {
   if (!rectTransform().ScreenRect().Contains(screenPoint)) return false;

@@ -35,6 +35,7 @@ void RegisterUiTypes() {
       .Field("fillMethod", &Image::fillMethod)
       .Field("fillOrigin", &Image::fillOrigin)
       .Field("fillAmount", &Image::fillAmount)
+      .Field("fillCenter", &Image::fillCenter)
       .Field("preserveAspect", &Image::preserveAspect);
   r.Register<Text>("Text")
       .Custom("text",
