@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiPainter.h"
 
@@ -158,6 +159,11 @@ Connection UiSystem::AddScreenEffect(int canvasOrder, std::shared_ptr<const Mate
                              [](const ScreenEffect& a, const ScreenEffect& b) { return a.order < b.order; });
   effects_.insert(at, std::move(e));
   return Connection(alive);
+}
+
+FontMetrics& UiSystem::fontMetrics() {
+  if (!fonts_) fonts_ = std::make_unique<FontMetrics>();
+  return *fonts_;
 }
 
 void UiSystem::Draw(DrawContext& ctx) {

@@ -19,6 +19,7 @@ class Canvas;
 class DrawContext;
 class Engine;
 class EventSystem;
+class FontMetrics;
 class GameObject;
 class Graphic;
 class Material;
@@ -57,6 +58,7 @@ class UiSystem {
   void Draw(DrawContext& ctx);
 
   EventSystem& eventSystem() { return *events_; }
+  FontMetrics& fontMetrics();
 
   // Attaches to the input and render layers once they exist: pointers from the input
   // service, a draw pass after the world, sprite sizes from the sprite art. Runs each frame.
@@ -78,6 +80,7 @@ class UiSystem {
   ScopedConnection inputHook_;
   ScopedConnection drawPass_;
   std::unique_ptr<UiPainter> painter_;
+  std::unique_ptr<FontMetrics> fonts_;
   std::map<std::string, Vec2, std::less<>> artSizes_;
   bool inputConnected_ = false;
 };

@@ -47,7 +47,8 @@ void RegisterUiTypes() {
       .Field("fontSize", &Text::fontSize)
       .Field("alignment", &Text::alignment)
       .Field("lineSpacing", &Text::lineSpacing)
-      .Field("richText", &Text::richText);
+      .Field("richText", &Text::richText)
+      .Field("horizontalOverflow", &Text::horizontalOverflow);
   r.Register<Button>("Button")
       .Field("interactable", &Button::interactable)
       .Field("onClickTarget", &Button::onClickTarget)
