@@ -4,10 +4,15 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayout.h"
@@ -54,6 +59,10 @@ void RegisterUiTypes() {
       .Field("onClickTarget", &Button::onClickTarget)
       .Field("onClickMethod", &Button::onClickMethod);
   r.Register<RectMask2D>("RectMask2D");
+  r.Register<CanvasGroup>("CanvasGroup")
+      .Field("alpha", &CanvasGroup::alpha)
+      .Field("interactable", &CanvasGroup::interactable)
+      .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
   r.Register<VerticalLayout>("VerticalLayout")
       .Field("spacing", &VerticalLayout::spacing)
       .Field("paddingLeft", &VerticalLayout::paddingLeft)
@@ -62,6 +71,33 @@ void RegisterUiTypes() {
       .Field("paddingBottom", &VerticalLayout::paddingBottom)
       .Field("controlWidth", &VerticalLayout::controlWidth)
       .Field("fitHeight", &VerticalLayout::fitHeight);
+  r.Register<HorizontalLayout>("HorizontalLayout")
+      .Field("spacing", &HorizontalLayout::spacing)
+      .Field("paddingLeft", &HorizontalLayout::paddingLeft)
+      .Field("paddingRight", &HorizontalLayout::paddingRight)
+      .Field("paddingTop", &HorizontalLayout::paddingTop)
+      .Field("paddingBottom", &HorizontalLayout::paddingBottom)
+      .Field("controlHeight", &HorizontalLayout::controlHeight)
+      .Field("fitWidth", &HorizontalLayout::fitWidth);
+  r.Register<GridLayout>("GridLayout")
+      .Field("cellSize", &GridLayout::cellSize)
+      .Field("spacing", &GridLayout::spacing)
+      .Field("paddingLeft", &GridLayout::paddingLeft)
+      .Field("paddingRight", &GridLayout::paddingRight)
+      .Field("paddingTop", &GridLayout::paddingTop)
+      .Field("paddingBottom", &GridLayout::paddingBottom)
+      .Field("columns", &GridLayout::columns)
+      .Field("fitHeight", &GridLayout::fitHeight);
+  r.Register<ContentSizeFitter>("ContentSizeFitter")
+      .Field("horizontalFit", &ContentSizeFitter::horizontalFit)
+      .Field("verticalFit", &ContentSizeFitter::verticalFit);
+  r.Register<ScrollRect>("ScrollRect")
+      .Field("content", &ScrollRect::content)
+      .Field("horizontal", &ScrollRect::horizontal)
+      .Field("vertical", &ScrollRect::vertical)
+      .Field("inertia", &ScrollRect::inertia)
+      .Field("decelerationRate", &ScrollRect::decelerationRate)
+      .Field("elasticity", &ScrollRect::elasticity);
   r.Register<Slider>("Slider")
       .Field("minValue", &Slider::minValue)
       .Field("maxValue", &Slider::maxValue)
