@@ -1,7 +1,9 @@
 #include "engine/ui/UiTypes.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,6 +20,34 @@
 #include "engine/ui/VerticalLayout.h"
 
 namespace hw {
+namespace {
+
+// {"shader": NAME, "colors": {PROP: [r, g, b, a]}, "floats": {PROP: N}, "textures": {PROP: SPRITE}}
+std::shared_ptr<Material> ReadMaterial(const nlohmann::json& j, std::string_view owner) {
+  if (!j.is_object() || !j.contains("shader") || !j["shader"].is_string()) {
+    log::Warn("[", owner, "].[material]: expected an object with a shader name; drawn plainly");
+    return nullptr;
+  }
+  auto m = std::make_shared<Material>(j["shader"].get<std::string>());
+  if (auto c = j.find("colors"); c != j.end() && c->is_object())
+    for (auto& [name, v] : c->items()) {
+      Color col;
+      std::string err;
+      if (FieldCodec<Color>::Read(v, col, err))
+        m->SetColor(name, col);
+      else
+        log::Warn("[", owner, "].[material]: colour ", name, ": ", err);
+    }
+  if (auto f = j.find("floats"); f != j.end() && f->is_object())
+    for (auto& [name, v] : f->items())
+      if (v.is_number()) m->SetFloat(name, v.get<float>());
+  if (auto t = j.find("textures"); t != j.end() && t->is_object())
+    for (auto& [name, v] : t->items())
+      if (v.is_string()) m->SetTexture(name, v.get<std::string>());
+  return m;
+}
+
+}  // namespace
 
 void RegisterUiTypes() {
   auto& r = ComponentRegistry::Instance();
@@ -41,7 +71,8 @@ void RegisterUiTypes() {
       .Field("fillOrigin", &Image::fillOrigin)
       .Field("fillAmount", &Image::fillAmount)
       .Field("fillCenter", &Image::fillCenter)
-      .Field("preserveAspect", &Image::preserveAspect);
+      .Field("preserveAspect", &Image::preserveAspect)
+      .Custom("material", [](Image& img, const nlohmann::json& j) { img.material = ReadMaterial(j, "Image"); });
   r.Register<Text>("Text")
       .Custom("text",
               [](Text& t, const nlohmann::json& j) {
