@@ -167,7 +167,8 @@ void GameWorld::ReloadForChosenDay() {
 }
 
 void GameWorld::NextLevel() {
-  if (restartPending_) return;
+  // An ended run passes no level; a revive makes it playing again first.
+  if (restartPending_ || state_ == GameStateEnum::End) return;
   if (level_ > 0)
     if (const LevelRoom* room = EntryOf(level_))
       onPassLevelEvent.Raise(LevelSceneName::ConvertSceneType(room->sceneName));
