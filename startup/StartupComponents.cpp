@@ -4,11 +4,6 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Image.h"
-#include "startup/ChildTriggerLink.h"
-#include "startup/EndRoomAnchor.h"
-#include "startup/FatherTriggerLink.h"
-#include "startup/LevelSceneLink.h"
-#include "startup/SystemSceneInstaller.h"
 #include "foundation/boot/GlobalNode.h"
 #include "foundation/boot/LaunchSplash.h"
 #include "foundation/routine/GlobalShareCoroutine.h"
@@ -20,6 +15,11 @@
 #include "run/difficulty/GameDiffcultySettingSet.h"
 #include "run/hud/PlayerControlUI.h"
 #include "run/room/RoomMgr.h"
+#include "startup/ChildTriggerLink.h"
+#include "startup/EndRoomAnchor.h"
+#include "startup/FatherTriggerLink.h"
+#include "startup/LevelSceneLink.h"
+#include "startup/SystemSceneInstaller.h"
 
 namespace hw {
 
@@ -41,7 +41,6 @@ void RegisterStartupComponents() {
       .Field("gameProgressSetting", &SystemSceneInstaller::gameProgressSetting);
   r.Register<LevelSceneLink>("LevelSceneLink")
       .Field("brain", &LevelSceneLink::brain)
-      .Field("cameras", &LevelSceneLink::cameras)
       .Field("defaultCam", &LevelSceneLink::defaultCam)
       .Field("playerInput", &LevelSceneLink::playerInput)
       .Field("controlUI", &LevelSceneLink::controlUI);
