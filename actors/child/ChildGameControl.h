@@ -16,6 +16,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "foundation/types/GameTypes.h"
 
 namespace hw {
@@ -37,6 +38,7 @@ class IPlayerInteractTrigger;
 class ISupportableFather;
 class LevelControl;
 class PlayerInput;
+class PrefabPool;
 class UIControl;
 class BoomManager;
 
@@ -116,6 +118,8 @@ class ChildGameControl : public Component, public IChildGameControl {
     std::shared_ptr<IDirectoryMgr> directoryMgr;
     std::shared_ptr<IGameModeMgr> gameModeMgr;
     Handle<GameEventMgr> eventMgr;
+    // The level's factory: the child's effects and the pocket are made through it.
+    Handle<PrefabPool> factory;
   };
   void SetCollaborators(Collaborators c);
 
@@ -219,6 +223,8 @@ class ChildGameControl : public Component, public IChildGameControl {
   Handle<IBigCarBattleMgr> bigCarBattleMgr_;
   Handle<BoxCollider2D> boxCollider2D_;
   Collaborators c_;
+  // The kick flash's look: a source of its own, so a kick never shifts the road's draws.
+  Random cosmeticRandom_{0x6b69636b};
   ConnectionBag subscriptions_;
   ConnectionBag kickSubscriptions_;
 };

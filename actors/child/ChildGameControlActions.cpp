@@ -17,6 +17,7 @@
 #include "engine/physics/Physics2D.h"
 #include "foundation/audio/SoundIds.h"
 #include "foundation/contracts/IDirectoryMgr.h"
+#include "foundation/factory/PrefabPool.h"
 #include "run/bomb/BoomManager.h"
 #include "run/camera/CameraShake.h"
 #include "run/event/GameEventMgr.h"
@@ -199,8 +200,12 @@ bool ChildGameControl::CatchSpit() {
 
 void ChildGameControl::OnCreatePocket() {
   ISupportableFather* father = c_.father.Get();
-  if (!father || !engine().HasPrefab(kPocketPrefab)) return;
-  GameObject* pocket = engine().Instantiate(kPocketPrefab);
+  if (!father) return;
+  GameObject* pocket = nullptr;
+  if (PrefabPool* factory = c_.factory.Get())
+    pocket = factory->createPocket();
+  else if (engine().HasPrefab(kPocketPrefab))
+    pocket = engine().Instantiate(kPocketPrefab);
   if (!pocket) return;
   pocket->SetActive(true);
   Vec3 f = father->fatherTransform().position();
