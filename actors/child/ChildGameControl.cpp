@@ -27,6 +27,7 @@
 #include "run/level/IGameModeMgr.h"
 #include "run/level/LevelControl.h"
 #include "run/stats/GameDataMgr.h"
+#include "run/tables/GameSetting.h"
 #include "run/trigger/IPlayerInteractTrigger.h"
 #include "run/ui/UIControl.h"
 #include "run/world/GameWorld.h"
@@ -73,6 +74,7 @@ void ChildGameControl::InitDP(Container& container) {
   c.gameModeMgr = container.TryResolve<IGameModeMgr>();
   c.eventMgr = HandleOf(container.TryResolve<GameEventMgr>());
   c.factory = HandleOf(container.TryResolve<PrefabPool>());
+  c.setting = HandleOf(container.TryResolve<GameSetting>());
   SetCollaborators(std::move(c));
 }
 

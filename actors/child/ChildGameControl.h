@@ -39,6 +39,7 @@ class ISupportableFather;
 class LevelControl;
 class PlayerInput;
 class PrefabPool;
+class GameSetting;
 class UIControl;
 class BoomManager;
 
@@ -92,9 +93,6 @@ class ChildGameControl : public Component, public IChildGameControl {
   float kickCD = 0.5f;
   float kickBigCarCD = 0.2f;
   DirectEnum foceDirect = DirectEnum::None;
-  // The support and spit windows, in units from the father (both ends included).
-  float supportNearLimiter = 1;
-  float suppoerFarLimiter = 7;
   std::vector<Handle<IDestoryableEntity>> targetEnemies;
 
   Event<DirectEnum> onChangeFoceMoveEvent;
@@ -120,6 +118,8 @@ class ChildGameControl : public Component, public IChildGameControl {
     Handle<GameEventMgr> eventMgr;
     // The level's factory: the child's effects and the pocket are made through it.
     Handle<PrefabPool> factory;
+    // The support and spit catch band (units from the father, both ends included).
+    Handle<GameSetting> setting;
   };
   void SetCollaborators(Collaborators c);
 

@@ -23,6 +23,7 @@
 #include "run/event/GameEventMgr.h"
 #include "run/level/IGameModeMgr.h"
 #include "run/stats/GameDataMgr.h"
+#include "run/tables/GameSetting.h"
 
 namespace hw {
 
@@ -152,7 +153,8 @@ bool ChildGameControl::Support() {
   float fx = father->fatherTransform().position().x;
   float cx = transform().position().x;
   int dir = father->dropDirection();
-  if (!InSupportWindow(fx, cx, dir, supportNearLimiter, suppoerFarLimiter)) return false;
+  GameSetting::SupportBand band = GameSetting::BandOf(c_.setting.Get());
+  if (!InSupportWindow(fx, cx, dir, band.nearLimit, band.farLimit)) return false;
   bool perfect = false;
   SupportDegree degree = SupportDegree::Normal;
   bool success = father->SupportDrop(perfect, degree);
@@ -186,8 +188,8 @@ bool ChildGameControl::Support() {
 bool ChildGameControl::CatchSpit() {
   ISupportableFather* father = c_.father.Get();
   if (!father) return false;
-  if (!InSpitWindow(father->fatherTransform().position().x, transform().position().x, supportNearLimiter,
-                    suppoerFarLimiter))
+  GameSetting::SupportBand band = GameSetting::BandOf(c_.setting.Get());
+  if (!InSpitWindow(father->fatherTransform().position().x, transform().position().x, band.nearLimit, band.farLimit))
     return false;
   if (!father->canSupportSpit() || !father->SupportSpit()) return false;
   if (Transform* at = father->catchPos()) FixPosition(at->position().x, 0, 0);
