@@ -8,7 +8,6 @@
 #include "actors/child/ChildStatus.h"
 #include "actors/child/IBigCarBattleMgr.h"
 #include "actors/child/IChildBuffSource.h"
-#include "run/trigger/IPlayerInteractTrigger.h"
 #include "actors/child/ISupportableFather.h"
 #include "actors/entity/IDestoryableEntity.h"
 #include "actors/input/PlayerInput.h"
@@ -21,12 +20,15 @@
 #include "engine/physics/Physics2D.h"
 #include "foundation/audio/SoundIds.h"
 #include "foundation/contracts/IDirectoryMgr.h"
+#include "foundation/factory/PrefabPool.h"
 #include "run/bomb/BoomManager.h"
 #include "run/camera/CameraControl.h"
 #include "run/event/GameEventMgr.h"
 #include "run/level/IGameModeMgr.h"
 #include "run/level/LevelControl.h"
 #include "run/stats/GameDataMgr.h"
+#include "run/tables/GameSetting.h"
+#include "run/trigger/IPlayerInteractTrigger.h"
 #include "run/ui/UIControl.h"
 #include "run/world/GameWorld.h"
 
@@ -71,6 +73,8 @@ void ChildGameControl::InitDP(Container& container) {
   c.directoryMgr = container.TryResolve<IDirectoryMgr>();
   c.gameModeMgr = container.TryResolve<IGameModeMgr>();
   c.eventMgr = HandleOf(container.TryResolve<GameEventMgr>());
+  c.factory = HandleOf(container.TryResolve<PrefabPool>());
+  c.setting = HandleOf(container.TryResolve<GameSetting>());
   SetCollaborators(std::move(c));
 }
 
@@ -316,8 +320,12 @@ std::pair<Vec2, Vec2> ChildGameControl::FatherBox(Vec3 f, float w) { return {{f.
 
 GameObject* ChildGameControl::CreateChildEffect(Vec3 position, const std::string& prefab, float duration,
                                                 ChildEffectEnum effect) {
-  if (prefab.empty() || !engine().HasPrefab(prefab)) return nullptr;
-  GameObject* fx = engine().Instantiate(prefab);
+  if (prefab.empty()) return nullptr;
+  GameObject* fx = nullptr;
+  if (PrefabPool* factory = c_.factory.Get())
+    fx = factory->InstantiateByPrefab(prefab);
+  else if (engine().HasPrefab(prefab))
+    fx = engine().Instantiate(prefab);
   if (!fx) return nullptr;
   fx->SetActive(true);
   fx->transform().SetPosition(position);
@@ -328,7 +336,7 @@ GameObject* ChildGameControl::CreateChildEffect(Vec3 position, const std::string
   ChildEffectState* state = fx->GetComponent<ChildEffectState>();
   switch (effect) {
     case ChildEffectEnum::NormalAttack: {
-      int r = engine().random().Range(0, 100);
+      int r = cosmeticRandom_.Range(0, 100);
       if (!state) break;
       if (r <= 32)
         state->Attack();
