@@ -7,8 +7,6 @@
 #include "actors/child/ChildStateControl.h"
 #include "actors/child/ChildStatus.h"
 #include "actors/child/IBigCarBattleMgr.h"
-#include "actors/child/IChildBuffSource.h"
-#include "run/trigger/IPlayerInteractTrigger.h"
 #include "actors/child/ISupportableFather.h"
 #include "actors/entity/IDestoryableEntity.h"
 #include "actors/input/PlayerInput.h"
@@ -21,12 +19,18 @@
 #include "engine/physics/Physics2D.h"
 #include "foundation/audio/SoundIds.h"
 #include "foundation/contracts/IDirectoryMgr.h"
+#include "foundation/contracts/IItemLevelManager.h"
+#include "foundation/factory/PrefabPool.h"
 #include "run/bomb/BoomManager.h"
+#include "run/buff/IChildBuffSource.h"
 #include "run/camera/CameraControl.h"
+#include "run/coin/CoinManager.h"
 #include "run/event/GameEventMgr.h"
+#include "run/event/IFatherGameControl.h"
 #include "run/level/IGameModeMgr.h"
 #include "run/level/LevelControl.h"
 #include "run/stats/GameDataMgr.h"
+#include "run/trigger/IPlayerInteractTrigger.h"
 #include "run/ui/UIControl.h"
 #include "run/world/GameWorld.h"
 
@@ -71,6 +75,10 @@ void ChildGameControl::InitDP(Container& container) {
   c.directoryMgr = container.TryResolve<IDirectoryMgr>();
   c.gameModeMgr = container.TryResolve<IGameModeMgr>();
   c.eventMgr = HandleOf(container.TryResolve<GameEventMgr>());
+  c.coins = HandleOf(container.TryResolve<CoinManager>());
+  c.itemLevels = container.TryResolve<IItemLevelManager>();
+  c.fatherControl = HandleOf(container.TryResolve<IFatherGameControl>());
+  c.prefabPool = HandleOf(container.TryResolve<PrefabPool>());
   SetCollaborators(std::move(c));
 }
 
@@ -106,7 +114,7 @@ float ChildGameControl::Now() const { return static_cast<float>(engine().time().
 
 IChildBuffSource* ChildGameControl::Buffs() const {
   ChildStatus* status = c_.status.Get();
-  return status ? &status->buffs() : nullptr;
+  return status ? status->buffs() : nullptr;
 }
 
 BoomManager* ChildGameControl::Boom() const {
