@@ -1,4 +1,5 @@
-// A whole day played headless through the app, as simulated seconds per wall second.
+// A whole day played headless through the app and its screens, as simulated seconds per wall
+// second: the start button, the day, the end screen and the reward screen up to the restart.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -16,6 +17,13 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/ui/StartButton.h"
+#include "progression/screens/StartUI.h"
+#include "run/ui/EndGameRewarUI.h"
+#include "run/ui/EndUI.h"
 #include "run/world/GameWorld.h"
 
 namespace {
@@ -51,8 +59,6 @@ DayResult PlayDay(const std::filesystem::path& dir, const std::string& assets) {
   options.assetsDir = assets;
   options.dataDir = (dir / "save").string();
   options.logLevel = "warn";
-  options.inputScript = (dir / "input.txt").string();
-  std::ofstream(options.inputScript) << "5 press Space\n5.1 release Space\n";
 
   DayResult result;
   {
@@ -64,9 +70,35 @@ DayResult PlayDay(const std::filesystem::path& dir, const std::string& assets) {
     hw::ScopedConnection onEnd;
 
     auto start = std::chrono::steady_clock::now();
-    while (!result.ended && engine.time().time() < kMaxGameSeconds) {
+    hw::Input* input = engine.GetService<hw::Input>();
+    // A tap in the middle of a widget that shows and takes taps, as a player's finger.
+    auto tap = [&](hw::GameObject* widget) {
+      if (!widget || !widget->activeInHierarchy() || !input) return false;
+      hw::Rect r = widget->GetComponent<hw::RectTransform>()->ScreenRect();
+      hw::Vec2 at{r.x + r.width / 2, r.y + r.height / 2};
+      input->QueuePointer(1, hw::PointerPhase::Down, at);
+      input->QueuePointer(1, hw::PointerPhase::Up, at);
+      return true;
+    };
+    bool started = false;
+    bool restarted = false;
+    hw::ScopedConnection onRestart;
+    while (!restarted && engine.time().time() < kMaxGameSeconds) {
       engine.Step();
       ++result.frames;
+      // Once a second, press whatever the screens offer next.
+      if (result.frames % 60 == 0) {
+        auto* start = engine.FindObjectOfType<hw::StartUI>();
+        auto* end = engine.FindObjectOfType<hw::EndUI>();
+        auto* reward = engine.FindObjectOfType<hw::EndGameRewarUI>();
+        if (!started && start && start->startBtn) started = tap(&start->startBtn.Get()->gameObject());
+        if (reward && reward->closeBtn && reward->closeBtn.Get()->interactable) {
+          tap(&reward->closeBtn.Get()->gameObject());
+        } else if (end && result.ended) {
+          if (end->nextDayBtn) tap(&end->nextDayBtn.Get()->gameObject());
+          if (end->startBtn) tap(&end->startBtn.Get()->gameObject());
+        }
+      }
       // A restart makes a new world and each level scene its own father.
       if (!world) {
         if (auto* w = engine.FindObjectOfType<hw::GameWorld>()) {
@@ -75,6 +107,7 @@ DayResult PlayDay(const std::filesystem::path& dir, const std::string& assets) {
             result.ended = true;
             result.won = won;
           });
+          onRestart = w->onRestartGameEvnet.Subscribe([&restarted](int) { restarted = true; });
         }
       }
       if (!father || result.frames % 30 == 0)

@@ -13,7 +13,6 @@
 #include "run/room/RoomMgr.h"
 #include "run/stats/GameDataMgr.h"
 #include "run/tables/GameSetting.h"
-#include "run/ui/UIControl.h"
 #include "run/world/GameWorld.h"
 #include "run/world/LevelSceneName.h"
 
@@ -58,7 +57,6 @@ void RegisterRunComponents() {
       .Field("bottleCapSwitch", &GameSetting::bottleCapSwitch)
       .Field("adSwitch", &GameSetting::adSwitch)
       .Field("enableTutorial", &GameSetting::enableTutorial);
-  registry.Register<UIControl>("UIControl").Field("playControlHolder", &UIControl::playControlHolder);
 }
 
 }  // namespace hw

@@ -21,15 +21,14 @@
 #include "engine/ui/UiTypes.h"
 #include "foundation/anim/BoneAnimationRegistration.h"
 #include "foundation/audio/AudioTypes.h"
+#include "foundation/channel/ChannelModuleInstaller.h"
 #include "foundation/channel/ClientSetting.h"
 #include "foundation/factory/FactoryComponents.h"
 #include "foundation/i18n/LocalizationTypes.h"
 #include "foundation/resource/ResourceMgr.h"
-#include "startup/CommonLevelInstaller.h"
-#include "startup/ProjectContextInstaller.h"
-#include "startup/StartupComponents.h"
 #include "foundation/store/LocalStore.h"
 #include "foundation/ui/FoundationUiTypes.h"
+#include "progression/screens/ScreenTypes.h"
 #include "progression/widgets/WidgetTypes.h"
 #include "run/RunComponents.h"
 #include "run/camera/CameraControlTypes.h"
@@ -39,6 +38,10 @@
 #include "run/hud/HudTypes.h"
 #include "run/room/RoomComponents.h"
 #include "run/trigger/TriggerComponents.h"
+#include "run/ui/RunUiTypes.h"
+#include "startup/CommonLevelInstaller.h"
+#include "startup/ProjectContextInstaller.h"
+#include "startup/StartupComponents.h"
 
 namespace hw::startup {
 
@@ -58,6 +61,8 @@ void RegisterComponentTypes() {
   RegisterFactoryComponents();
   RegisterStartupComponents();
   RegisterRunComponents();
+  RegisterRunUiTypes();
+  RegisterScreenTypes();
   RegisterRoomComponents();
   RegisterHudTypes();
   RegisterCameraControlTypes();
@@ -98,6 +103,9 @@ ProjectContext& BuildProjectContext(Engine& engine, std::shared_ptr<PreferenceSt
   if (store) LocalStore::SetStore(store);
   RegisterComponentTypes();
   InstallerRegistry::Of(engine).Register<CommonLevelInstaller>(CommonLevelInstaller::kName);
+  // The desktop build's channel module, unless a build or a test registered its own.
+  if (!InstallerRegistry::Of(engine).Has(IChannelModule::kName))
+    InstallerRegistry::Of(engine).Register<ChannelModuleInstaller>(IChannelModule::kName);
   RegisterScenes(engine);
 
   Resources& resources = SharedResources(engine);

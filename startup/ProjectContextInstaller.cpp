@@ -2,15 +2,19 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/Resources.h"
 #include "engine/di/Container.h"
 #include "engine/di/InstallerRegistry.h"
 #include "foundation/audio/AudioMgr.h"
+#include "foundation/boot/GameUpgrade.h"
+#include "foundation/channel/ADServerSideEffect.h"
 #include "foundation/channel/ClientSetting.h"
 #include "foundation/channel/EmptyChannelModuleInstaller.h"
+#include "foundation/net/HttpProbeTransport.h"
+#include "foundation/net/LocalProbeTransport.h"
 #include "foundation/net/NetConnectStatus.h"
 #include "foundation/resource/ResourceMgr.h"
 #include "foundation/resource/ResourceUtil.h"
-#include "foundation/boot/GameUpgrade.h"
 #include "foundation/store/LocalStore.h"
 #include "foundation/timer/TimerMgr.h"
 #include "foundation/timer/TimerUtil.h"
@@ -47,11 +51,29 @@ void ProjectContextInstaller::InstallBindings(Container& container) {
   // Sound, on its own object that lives with the project context.
   container.Bind<AudioMgr>().FromNewComponentOnNewGameObject().AsSingle().NonLazy();
 
-  // The network status: lazy, yet made at start-up through the ad server that needs it.
-  container.Bind<INetConnectStatus, NetConnectStatus>().AsSingle();
+  // The network status, made at start-up (its first check starts then). The window sends
+  // real probes; headless runs answer them locally, so replays stay exact.
+  Engine& e = engine();
+  auto settings = clientSetting;
+  container.Bind<INetConnectStatus, NetConnectStatus>()
+      .FromMethod([&e, settings, timers] {
+        std::shared_ptr<NetProbeTransport> transport;
+        HttpProbeTransport* http = e.GetService<HttpProbeTransport>();
+        if (http && !LocalProbeTransport::OfflineByEnvironment())
+          transport = std::shared_ptr<NetProbeTransport>(std::shared_ptr<void>{}, http);
+        else
+          transport = std::make_shared<LocalProbeTransport>(e, LocalProbeTransport::OfflineByEnvironment());
+        auto status = std::make_shared<NetConnectStatus>(timers, settings, transport,
+                                                         NetProbeList::Load(Resources(e.assetsDir())));
+        status->Begin();
+        return status;
+      })
+      .AsSingle()
+      .NonLazy();
 
   // The channel module, or the empty one.
   InstallChannelModule(container, gameObject());
+  container.Bind<ADServerSideEffect>().AsSingle().NonLazy();
 }
 
 void ProjectContextInstaller::InstallChannelModule(Container& container, GameObject& sceneObject) {

@@ -9,8 +9,6 @@
 #include "foundation/routine/GlobalShareCoroutine.h"
 #include "foundation/routine/LevelShareCoroutine.h"
 #include "foundation/routine/SystemShareCoroutine.h"
-#include "progression/screens/EndScreenStandIn.h"
-#include "progression/screens/StartScreenStandIn.h"
 #include "progression/upgrade/ItemLevelManager.h"
 #include "run/camera/CameraEntity.h"
 #include "run/difficulty/GameDiffcultySettingSet.h"
@@ -54,8 +52,6 @@ void RegisterStartupComponents() {
   r.Register<ChildTriggerLink>("ChildTriggerLink");
   // No registration of its own in actors/input; its fields are all run-time state.
   r.Register<PlayerInput>("PlayerInput");
-  r.Register<StartScreenStandIn>("StartScreenStandIn").Field("hint", &StartScreenStandIn::hint);
-  r.Register<EndScreenStandIn>("EndScreenStandIn").Field("restartDelay", &EndScreenStandIn::restartDelay);
   r.Register<ItemLevelManager>("ItemLevelManager");
 }
 

@@ -7,6 +7,8 @@
 #include "engine/data/Resources.h"
 #include "engine/di/Container.h"
 #include "foundation/contracts/IUserBehaviorUpload.h"
+#include "foundation/ui/NotifyMgrStandIn.h"
+#include "foundation/ui/ScreenMessageMgr.h"
 #include "progression/achievement/AchievementMgrStandIn.h"
 #include "progression/directory/DirectoryMgrStandIn.h"
 #include "progression/equip/EquipStore.h"
@@ -21,6 +23,7 @@
 #include "run/difficulty/GameDiffcultySettingSet.h"
 #include "run/level/GameModeMgr.h"
 #include "run/world/GameWorld.h"
+#include "startup/NetStatusSide.h"
 #include "tutorial/TutorialMgrStandIn.h"
 
 namespace hw {
@@ -55,6 +58,7 @@ void SystemSceneInstaller::InstallBindings(Container& container) {
   container.Bind<IEquipStore>().To<EquipStore>().AsSingle().NonLazy();
   container.Bind<IUpgradeStore>().To<UpgradeStore>().AsSingle().NonLazy();
   container.Bind<IAchievementMgr>().To<AchievementMgrStandIn>().AsSingle().NonLazy();
+  container.Bind<INotifyMgr>().To<NotifyMgrStandIn>().AsSingle();
   container.Bind<IDirectoryMgr>().To<DirectoryMgrStandIn>().AsSingle().NonLazy();
   container.Bind<IRepository>().To<Repository>().AsSingle().NonLazy();
   container.Bind<ITutorialMgr>().To<TutorialMgrStandIn>().AsSingle().NonLazy();
@@ -71,6 +75,11 @@ void SystemSceneInstaller::InstallBindings(Container& container) {
   // The world's own contract, for the scene components that take it; a SceneBinding that
   // declares it comes first.
   container.Bind<IGameWorld>().To<GameWorld>().FromComponentInHierarchy().AsSingle();
+
+  // The screen tips, reached by the end screen and the ad offers.
+  container.Bind<ScreenMessageMgr>().FromNewComponentOnNewGameObject().AsSingle();
+  // The tunnel's network re-check.
+  container.Bind<NetStatusSide>().AsSingle().NonLazy();
 }
 
 }  // namespace hw

@@ -28,6 +28,7 @@
 #include "engine/render/SdlWindowBackend.h"
 #include "foundation/i18n/LocalizationTypes.h"
 #include "foundation/i18n/i18nUtil.h"
+#include "foundation/net/HttpProbeTransport.h"
 #include "foundation/store/LocalStore.h"
 #include "run/world/FixedRunSeed.h"
 #include "startup/GameComposition.h"
@@ -127,6 +128,8 @@ bool GameApp::InstallEngineLayers() {
     }
     SdlEventPump::Install(e, input);
     AppPause::Install(e);
+    // The window probes the real network; headless runs answer locally.
+    e.SetService(std::make_shared<HttpProbeTransport>(e));
   }
   if (backend) {
     Renderer::Install(e, std::move(backend));

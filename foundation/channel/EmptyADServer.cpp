@@ -12,12 +12,16 @@ void EmptyADServer::PlayAD(ADPlacementEnum placement) {
   onADPlayEvent.Raise(placement);
   curPlacement = placement;
   std::weak_ptr<EmptyADServer> self = weak_from_this();
-  timers_->Register(kFinishDelay, [self, placement] {
+  pendingFinish_ = timers_->Register(kFinishDelay, [self, placement] {
     if (auto live = self.lock()) live->onADFinishedEvent.Raise(ADCloseMsg{placement, true});
   });
 }
 
-void EmptyADServer::PlayADError() { onADFinishedEvent.Raise(ADCloseMsg{curPlacement, false}); }
+void EmptyADServer::PlayADError() {
+  if (pendingFinish_) pendingFinish_->Cancel();
+  pendingFinish_.reset();
+  onADFinishedEvent.Raise(ADCloseMsg{curPlacement, false});
+}
 
 bool EmptyADServer::GetPlayableByPlacement(ADPlacementEnum) { return netStatus_ && netStatus_->canConnect(); }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The ad server of builds without the channel: shows nothing and reports every ad as
 // watched 0.1 s of game time after it was asked for (so the finish waits while the game is
-// paused). Ads are playable whenever the network is reachable.
+// paused). Ads are playable whenever the network is reachable. A play error ends the
+// placement without reward and cancels the pending finish, so one play never ends twice.
 #include <memory>
 
 #include "engine/di/Deps.h"
@@ -29,6 +30,7 @@ class EmptyADServer : public IADServer, public std::enable_shared_from_this<Empt
  private:
   std::shared_ptr<ITimerMgr> timers_;
   std::shared_ptr<INetConnectStatus> netStatus_;
+  std::shared_ptr<ITimer> pendingFinish_;
 };
 
 }  // namespace hw

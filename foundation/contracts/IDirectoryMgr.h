@@ -9,6 +9,8 @@ class IDirectoryMgr {
  public:
   virtual ~IDirectoryMgr() = default;
   virtual void unlockNewDirectory(DirectoryEnum entry) = 0;
+  // Whether an entry is new since the catalogue was last looked at (the menu's badge).
+  virtual bool checkNewDirectory() const = 0;
 };
 
 }  // namespace hw

@@ -2,7 +2,8 @@
 
 namespace hw {
 
-// Registers the shared UI relays for scene and template documents.
+// Registers the shared UI relays, the screen base and its actions, and the start button for
+// scene and template documents.
 void RegisterFoundationUiTypes();
 
 }  // namespace hw

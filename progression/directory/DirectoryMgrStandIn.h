@@ -9,6 +9,8 @@ namespace hw {
 class DirectoryMgrStandIn : public IDirectoryMgr {
  public:
   void unlockNewDirectory(DirectoryEnum entry) override;
+  // No catalogue screen shows entries yet, so none is new.
+  bool checkNewDirectory() const override { return false; }
   bool IsUnlocked(DirectoryEnum entry) const;
   // In the order of their first unlock.
   const std::vector<DirectoryEnum>& unlocked() const { return unlocked_; }

@@ -26,8 +26,6 @@ class LongPress : public Component,
   float downAlpha = 200;
   bool hasAnimation = true;
   Handle<Animator> animator;
-  Event<> onDownEvent;
-  Event<> onUpEvent;
 
   bool state() const override { return state_; }
   void Press() override;

@@ -1,25 +1,107 @@
 #pragma once
-// Stands in for the level's screen controller until the screens are built: screen calls
-// are ignored, only counted.
-#include "engine/core/Component.h"
+// The one screen controller of a level scene, on the root of its interface: opens and closes
+// the menus and overlays for the buttons and screens, switches a menu's camera, reacts to the
+// run's start, end and revive and to the shop, pauses through the pause overlay, hides and
+// shows the in-run controls and plays the shared click sound. A route to a screen the level
+// lacks does nothing.
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "foundation/ui/BaseUI.h"
 
 namespace hw {
 
-class UIControl : public Component {
- public:
-  // Editor value: the holder of the on-screen controls.
-  Handle<GameObject> playControlHolder;
+class Button;
+class CameraControl;
+class EndUI;
+class GameWorld;
+class Image;
+class LevelControl;
+enum class CameraType;
 
+enum class UIName { PausUI = 0, HelpUI = 1 };
+
+// The hidden NPC's offer, as the child hands it over.
+struct NpcBuffInfo {
+  int buffId = 0;
+  std::string intro;
+};
+
+class UIControl : public BaseUI {
+ public:
+  // Editor values; any menu screen may be absent.
+  Handle<EndUI> endUI;
+  std::vector<Handle<GameObject>> gameControlUIArr;
+  Handle<GameObject> helpUINode;
+  Handle<Image> helpUICloseBtn;
+  Handle<GameObject> pausUINode;
+  Handle<Button> pausBtn;
+  Handle<BaseUI> apoReward;
+  Handle<BaseUI> repositoryUI;
+  Handle<BaseUI> directoryUI;
+  Handle<BaseUI> settingUI;
+  Handle<BaseUI> achievementUI;
+  Handle<BaseUI> startUI;
+  Handle<BaseUI> storeUI;
+  Handle<BaseUI> notifyUI;
+  Handle<BaseUI> grandmaShopUI;
+  Handle<BaseUI> dayUI;
+  Handle<BaseUI> NPCUI;
+  Handle<GameObject> peddlery;
+
+  bool closeHelpUIAndOpenPausUI = false;
+  bool disableGameEndUI = false;
+  bool disableDayUIOnGameStart = false;
+  Event<UIName, bool> uiLifeEvent;
+
+  void InitDP(Container& container) override;
+  void SetCollaborators(Handle<LevelControl> levelCtl, Handle<GameWorld> game, Handle<CameraControl> cameraCtl);
+
+  void OpenRepositoryUI();
+  void CloseRepositoryUI();
+  void OpenStoreUI();
+  void CloseStoreUI();
+  void OpenDirectoryUI();
+  void CloseDirectoryUI();
+  void OpenAchievementUI();
+  void CloseAchievementUI();
+  void OpenSettingUI();
+  void OpenNotifyUI();
+  void OpenGrandmaShopUI();
+  void CloseGrandmaShopUI();
+  void OpenDayUI();
+  // buffInfo may be null: the window still opens, with a warning.
+  void OpenNPCUI(const NpcBuffInfo* buffInfo);
   void OpenPauseUI();
-  // Hide and show the on-screen controls (cut-scenes, the shop walk).
+  void ClosePausUI();
+  void OpenHelpUI(bool isFromPaus);
+  void onCloseHelpUI(GameObject& tapped);
   void HidePlayUI();
   void EnablePlayUI();
-  int pauseOpenCount() const { return pauseOpenCount_; }
+  void playClickBtnCommonAudio();
+
+ protected:
+  void OnCreated() override;
 
  private:
-  int pauseOpenCount_ = 0;
+  void SwitchCamera(CameraType type);
+  void SetPlayUIActive(bool active);
+  void SetPauseButtonActive(bool active);
+  void OnGameEndCB(int day, bool victory, bool hasFirstPass);
+  void OnGameResurgenceCB();
+
+  Handle<LevelControl> levelCtl_;
+  Handle<GameWorld> game_;
+  Handle<CameraControl> cameraCtl_;
+  bool inShop_ = false;
+  ScopedConnection gameEnd_;
+  ScopedConnection gameStart_;
+  ScopedConnection resurgence_;
+  ScopedConnection enterShop_;
+  ScopedConnection leaveShop_;
 };
 
 }  // namespace hw

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "actors/father/FatherGameControl.h"
+#include "actors/father/FatherStatus.h"
 #include "app/lib/GameApp.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
@@ -25,12 +26,21 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/boot/GameUpgrade.h"
 #include "foundation/types/GameTypes.h"
+#include "foundation/ui/StartButton.h"
+#include "progression/screens/StartUI.h"
 #include "run/camera/CameraControl.h"
 #include "run/camera/CameraEntity.h"
 #include "run/daylevel/DayLevelMgr.h"
 #include "run/daylevel/LevelStore.h"
 #include "run/stats/GameDataMgr.h"
+#include "run/ui/EndGameRewarUI.h"
+#include "run/ui/EndUI.h"
+#include "run/ui/PlayADErrorUI.h"
+#include "run/ui/TextTipsUI.h"
 #include "run/world/GameWorld.h"
 #include "tests/play/ChildPilot.h"
 #include "tests/support/TestAssets.h"
@@ -116,6 +126,65 @@ class PlayDayTest : public ::testing::Test {
     return false;
   }
 
+  // A tap (down and up) at the middle of a widget, as a finger or the mouse gives it.
+  void Tap(GameObject& widget) {
+    auto* rect = widget.GetComponent<RectTransform>();
+    ASSERT_NE(rect, nullptr) << widget.name();
+    Rect r = rect->ScreenRect();
+    Vec2 at{r.x + r.width / 2, r.y + r.height / 2};
+    Input* input = engine().GetService<Input>();
+    input->QueuePointer(kTapPointer, PointerPhase::Down, at);
+    input->QueuePointer(kTapPointer, PointerPhase::Up, at);
+  }
+  static constexpr int kTapPointer = 7;
+
+  template <class T>
+  T* Find() {
+    return engine().FindObjectOfType<T>(true);
+  }
+  static bool Shown(const Handle<StartButton>& b) { return b.Get() && b.Get()->gameObject().activeInHierarchy(); }
+  EndUI* endUI() { return Find<EndUI>(); }
+
+  // Taps the start screen's button once the first level waits at the start menu.
+  bool TapStart() {
+    if (!RunUntil(
+            [&] {
+              return Find<StartUI>() && Find<StartUI>()->gameObject().activeInHierarchy() && world() &&
+                     world()->state() == GameStateEnum::StartMenu;
+            },
+            30))
+      return false;
+    Frames(10);
+    Tap(Find<StartUI>()->startBtn.Get()->gameObject());
+    return RunUntil([&] { return world()->state() == GameStateEnum::Playing; }, 5);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+  // From the end screen's restart or next-day button through the reward screen's close.
+  bool LeaveThroughTheRewardScreen(const Handle<StartButton>& button) {
+    if (!RunUntil([&] { return Shown(button); }, 3)) return false;
+    Tap(button.Get()->gameObject());
+    auto* reward = Find<EndGameRewarUI>();
+    if (!RunUntil(
+            [&] {
+              return reward->gameObject().activeInHierarchy() && reward->closeBtn.Get() &&
+                     reward->closeBtn.Get()->gameObject().activeInHierarchy() && reward->closeBtn.Get()->interactable;
+            },
+            5))
+      return false;
+    Frames(2);
+    Tap(reward->closeBtn.Get()->gameObject());
+    return RunUntil([&] { return Count("restart " + std::to_string(currentDay)) == 1; }, 2);
+  }
+  int currentDay = 1;
+  // A save of this version that has won day 1: day 2 offers the ad revive.
+  void SaveReachedDayTwo() {
+    auto save = PreferenceStore::Open((dir / "save").string());
+    save->SetInt(GameUpgrade::kVersionKey, GameUpgrade::kCurrentVersion);
+    save->SetInt(DayLevelMgr::kDayCountKey, 2);
+  }
+
   bool Loaded(const char* scene) { return engine().scenes().GetSceneByName(scene) != nullptr; }
 
   int Count(const std::string& line) const { return static_cast<int>(std::count(trace.begin(), trace.end(), line)); }
@@ -189,14 +258,15 @@ TEST_F(PlayDayTest, TheHeadlessCommandRunsThirtySecondsAndLeavesTheSave) {
   EXPECT_NE(app.engine().scenes().GetSceneByName("MainScene"), nullptr);
 }
 
-TEST_F(PlayDayTest, DayOneIsPlayedFromTheScriptToTheFathersHome) {
-  // The script starts the day; then the pilot plays the child's keys frame by frame. The
-  // father is not protected: a car let out behind him in the first half second of a caught
-  // spit reaches him before the catch lets the child go, so this seed's road is one the pilot
-  // can win.
-  Launch("5 press Space\n5.1 release Space\n", 1);
+TEST_F(PlayDayTest, DayOneIsPlayedFromTheStartButtonToTheRewardScreensClose) {
+  // The start button starts the day; then the pilot plays the child's keys frame by frame.
+  // The father is not protected: a car let out behind him in the first half second of a
+  // caught spit reaches him before the catch lets the child go, so this seed's road is one
+  // the pilot can win.
+  Launch("", 1);
   Input* input = engine().GetService<Input>();
   ASSERT_NE(input, nullptr);
+  ASSERT_TRUE(TapStart());
   ChildPilot pilot;
   auto drive = [&] { pilot.Drive(engine(), *input); };
   ASSERT_TRUE(RunUntil([&] { return Count("end 1 victory") == 1 || Count("end 1 defeat") == 1; }, 300, drive))
@@ -206,10 +276,16 @@ TEST_F(PlayDayTest, DayOneIsPlayedFromTheScriptToTheFathersHome) {
   auto* data = engine().FindObjectOfType<GameDataMgr>();
   ASSERT_NE(data, nullptr);
   EXPECT_GT(data->kickCount(), 0);
-  double endedAt = now();
-  ASSERT_TRUE(RunUntil([&] { return Count("restart 1") == 1; }, 5));
-  EXPECT_GE(now() - endedAt, 2.0 - 1e-6);
-  EXPECT_LE(now() - endedAt, 2.1);
+  float walked = engine().FindObjectOfType<FatherStatus>()->SumDistance();
+
+  // The end screen: the victory, the next-day button a second later; nothing restarts meanwhile.
+  EndUI* end = endUI();
+  ASSERT_NE(end, nullptr);
+  EXPECT_TRUE(end->gameObject().activeInHierarchy());
+  EXPECT_TRUE(end->win.Get()->activeSelf());
+  Frames(30);
+  EXPECT_FALSE(Shown(end->nextDayBtn));
+  ASSERT_TRUE(LeaveThroughTheRewardScreen(end->nextDayBtn)) << ::testing::PrintToString(trace);
 
   // Level 1 the main road, a tunnel interlude, then the home street; the world remembers
   // each level's scene and the end of the last one is the victory.
@@ -236,34 +312,65 @@ TEST_F(PlayDayTest, DayOneIsPlayedFromTheScriptToTheFathersHome) {
   LevelData day1 = DayRecord(*saved, 1);
   EXPECT_EQ(day1.passCount, 1);
   EXPECT_EQ(day1.failCount, 0);
+  EXPECT_TRUE(saved->HasKey("SUM_COIN"));
+  EXPECT_EQ(saved->GetInt(EndUI::kRecordKey, -1), EndUI::RoundDistance(walked));
+  EXPECT_GT(saved->GetInt(EndUI::kRecordKey, -1), 0);
 }
 
-TEST_F(PlayDayTest, AnEntityKillsTheIdleFatherAndTheGameRestartsTwoSecondsLater) {
-  // A tap starts the day as Space does; then nobody plays.
-  Launch("5 click 640 360\n");
-  ASSERT_TRUE(RunUntil([&] { return Count("start 1") == 1; }, 10));
-  ASSERT_TRUE(RunUntil([&] { return Count("end 1 defeat") == 1; }, 120)) << ::testing::PrintToString(trace);
-  double endedAt = now();
-  auto* father = engine().FindObjectOfType<FatherGameControl>();
-  ASSERT_NE(father, nullptr);
-  EXPECT_FALSE(father->alive());
-  // A run that ends waits for the end screen's stand-in: nothing reloads before 2 s.
-  ASSERT_TRUE(RunUntil([&] { return Count("restart 1") == 1; }, 5));
-  EXPECT_GE(now() - endedAt, 2.0 - 1e-6);
-  EXPECT_LE(now() - endedAt, 2.1);
+TEST_F(PlayDayTest, ADefeatTheAdReviveASecondDefeatWithoutItAndTheRestart) {
+  // Day 2 offers the ad revive; nobody plays, so the father falls twice.
+  SaveReachedDayTwo();
+  currentDay = 2;
+  Launch("");
+  ASSERT_TRUE(TapStart());
+  ASSERT_TRUE(RunUntil([&] { return Count("end 2 defeat") == 1; }, 120)) << ::testing::PrintToString(trace);
+  EndUI* end = endUI();
+  EXPECT_TRUE(end->lose.Get()->activeSelf());
+  ASSERT_TRUE(RunUntil([&] { return Shown(end->resurgenceBtn); }, 2));
+  EXPECT_TRUE(Shown(end->startBtn));
+  Tap(end->resurgenceBtn.Get()->gameObject());
+  ASSERT_TRUE(RunUntil([&] { return world()->state() == GameStateEnum::Playing; }, 2));
+  EXPECT_EQ(world()->resurgenceCount(), 1);
+  ASSERT_TRUE(RunUntil([&] { return !end->gameObject().activeInHierarchy(); }, 2));
+
+  // The second fall plays the revive ad first: the waiting overlay shows until it answers.
+  auto* overlay = Find<PlayADErrorUI>();
+  ASSERT_TRUE(RunUntil([&] { return overlay->showNode.Get()->activeSelf(); }, 120)) << ::testing::PrintToString(trace);
+  EXPECT_EQ(Count("end 2 defeat"), 1);
+  ASSERT_TRUE(RunUntil([&] { return Count("end 2 defeat") == 2; }, 5)) << ::testing::PrintToString(trace);
+  EXPECT_FALSE(overlay->showNode.Get()->activeSelf());
+  end = endUI();
+  ASSERT_TRUE(RunUntil([&] { return Shown(end->startBtn); }, 2));
+  Frames(5);
+  EXPECT_FALSE(Shown(end->resurgenceBtn)) << "one ad revive a run";
+  ASSERT_TRUE(LeaveThroughTheRewardScreen(end->startBtn)) << ::testing::PrintToString(trace);
   ASSERT_TRUE(RunUntil([&] { return world() && !world()->loadedSceneName().empty(); }, 5));
   EXPECT_EQ(world()->state(), GameStateEnum::StartMenu);
-  EXPECT_EQ(world()->loadedSceneName(), "MainScene");
-  EXPECT_EQ(Count("end 1 defeat"), 1);
-  EXPECT_EQ(Count("pass " + Num(SceneType::Night)), 0);
 
   game.reset();
   auto saved = PreferenceStore::Open((dir / "save").string());
-  // Day 1 is lost: the day count stays where it was and the record counts the failure.
-  EXPECT_EQ(saved->GetInt(DayLevelMgr::kDayCountKey, 1), 1);
-  LevelData day1 = DayRecord(*saved, 1);
-  EXPECT_EQ(day1.failCount, 1);
-  EXPECT_EQ(day1.passCount, 0);
+  EXPECT_EQ(saved->GetInt(DayLevelMgr::kDayCountKey, -1), 2);
+  // The day record counts every end the world raised, the revived one too.
+  EXPECT_EQ(DayRecord(*saved, 2).failCount, 2);
+}
+
+TEST_F(PlayDayTest, OfflineTheAdReviveShowsTheNetworkTipAndWaits) {
+  SaveReachedDayTwo();
+  ::setenv("HW_NETWORK", "offline", 1);
+  Launch("");
+  ::unsetenv("HW_NETWORK");
+  ASSERT_TRUE(TapStart());
+  ASSERT_TRUE(RunUntil([&] { return Count("end 2 defeat") == 1; }, 120)) << ::testing::PrintToString(trace);
+  EndUI* end = endUI();
+  ASSERT_TRUE(RunUntil([&] { return Shown(end->resurgenceBtn); }, 2));
+  Tap(end->resurgenceBtn.Get()->gameObject());
+  auto* tips = Find<TextTipsUI>();
+  ASSERT_TRUE(RunUntil([&] { return tips->content.Get()->activeSelf(); }, 1));
+  RunUntil([] { return false; }, 4);
+  EXPECT_EQ(world()->state(), GameStateEnum::End);
+  EXPECT_EQ(world()->resurgenceCount(), 0);
+  EXPECT_TRUE(end->isResurgenceBtnDown) << "still waiting for the network";
+  EXPECT_TRUE(end->gameObject().activeInHierarchy());
 }
 
 TEST_F(PlayDayTest, KickingACarInDayOneShakesTheCamera) {

@@ -13,6 +13,9 @@
 #include "engine/di/ProjectContext.h"
 #include "engine/di/SceneContext.h"
 #include "foundation/audio/AudioMgr.h"
+#include "foundation/boot/GameUpgrade.h"
+#include "foundation/channel/ADServerZelvo.h"
+#include "foundation/channel/ChannelZelvoManager.h"
 #include "foundation/channel/ClientSetting.h"
 #include "foundation/channel/EmptyADServer.h"
 #include "foundation/channel/IChannelModule.h"
@@ -22,15 +25,14 @@
 #include "foundation/net/NetConnectStatus.h"
 #include "foundation/resource/IResourceMgr.h"
 #include "foundation/resource/ResourceMgr.h"
-#include "startup/CommonLevelInstaller.h"
-#include "startup/GameComposition.h"
-#include "startup/SystemSceneInstaller.h"
-#include "foundation/boot/GameUpgrade.h"
 #include "foundation/routine/LevelShareCoroutine.h"
 #include "foundation/store/LocalStore.h"
 #include "foundation/timer/TimerMgr.h"
 #include "foundation/timer/TimerUtil.h"
 #include "run/daylevel/IDayLevelSetting.h"
+#include "startup/CommonLevelInstaller.h"
+#include "startup/GameComposition.h"
+#include "startup/SystemSceneInstaller.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestAssets.h"
 
@@ -74,7 +76,7 @@ class CompositionTest : public test::EngineFixture {
   static std::shared_ptr<Container> ContextOf(Scene* scene) { return scene ? scene->container : nullptr; }
 };
 
-TEST_F(CompositionTest, TheProjectContextResetsTheSaveBeforeAnyServiceAndBindsTheEmptyChannel) {
+TEST_F(CompositionTest, TheProjectContextResetsTheSaveBeforeAnyServiceAndBindsTheDesktopChannel) {
   store->SetInt("DAY_COUNT", 4);
   Container& c = Project();
 
@@ -89,7 +91,7 @@ TEST_F(CompositionTest, TheProjectContextResetsTheSaveBeforeAnyServiceAndBindsTh
   Frames(5);
   EXPECT_TRUE(fired);
 
-  EXPECT_EQ(c.Resolve<ClientSetting>()->GetEnableADServer(), ADEnum::None);
+  EXPECT_EQ(c.Resolve<ClientSetting>()->GetEnableADServer(), ADEnum::AdNetA);
   EXPECT_FALSE(c.Resolve<IDayLevelSetting>()->dayLevelArr().empty());
   auto res = c.Resolve<IResourceMgr>();
   EXPECT_EQ(dynamic_cast<ResourceMgr*>(res.get()), engine.FindObjectOfType<ResourceMgr>());
@@ -98,9 +100,13 @@ TEST_F(CompositionTest, TheProjectContextResetsTheSaveBeforeAnyServiceAndBindsTh
   EXPECT_EQ(audio->gameObject().name(), "AudioMgr");
   EXPECT_EQ(c.Resolve<AudioMgr>().get(), audio);
 
-  EXPECT_NE(dynamic_cast<EmptyADServer*>(c.Resolve<IADServer>().get()), nullptr);
+  // The desktop channel module: the channel's ad server behind the desktop bridge, whose
+  // manager object is named for the native side's calls by name, and the FAQ proxy.
+  EXPECT_NE(dynamic_cast<ADServerZelvo*>(c.Resolve<IADServer>().get()), nullptr);
   EXPECT_NE(dynamic_cast<UserBehaviorUpload*>(c.Resolve<IUserBehaviorUpload>().get()), nullptr);
-  EXPECT_EQ(c.TryResolve<IFAQServerProxy>(), nullptr);
+  auto faq = c.TryResolve<IFAQServerProxy>();
+  ASSERT_NE(faq, nullptr);
+  EXPECT_EQ(dynamic_cast<ChannelZelvoManager*>(faq.get())->gameObject().name(), "ChannelZelvoManager");
   EXPECT_EQ(
       std::static_pointer_cast<void>(c.Resolve<NetConnectStatus>()),
       std::static_pointer_cast<void>(std::dynamic_pointer_cast<NetConnectStatus>(c.Resolve<INetConnectStatus>())));

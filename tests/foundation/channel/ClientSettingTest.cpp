@@ -10,9 +10,9 @@
 namespace hw {
 namespace {
 
-TEST(ClientSettingTest, TheDesktopAssetIsTheNonChannelAlphaBuildWithoutAds) {
+TEST(ClientSettingTest, TheDesktopAssetIsTheAlphaBuildOnTheFirstAdNetwork) {
   auto s = ClientSetting::Load(Resources());
-  EXPECT_EQ(s->GetEnableADServer(), ADEnum::None);
+  EXPECT_EQ(s->GetEnableADServer(), ADEnum::AdNetA);
   EXPECT_EQ(s->GetChannel(), "");
   EXPECT_EQ(s->GetBuildType(), BuildTypeEnum::Alpha);
   EXPECT_EQ(s->GetClientVersion(), "0.1");

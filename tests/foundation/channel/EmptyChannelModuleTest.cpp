@@ -41,10 +41,10 @@ class EmptyChannelModuleTest : public ::testing::Test {
 
   void Install() {
     c->Bind<ITimerMgr, TimerMgr>().FromInstance(timers);
-    c->Bind<INetConnectStatus, NetConnectStatus>()
+    c->Bind<INetConnectStatus, FixedNet>()
         .FromMethod([this] {
           ++netMade;
-          return std::make_shared<NetConnectStatus>();
+          return std::make_shared<FixedNet>();
         })
         .AsSingle();
     GameObject* node = engine.CreateGameObject("Project");
@@ -114,7 +114,7 @@ TEST_F(EmptyADServerTest, PlayRaisesAtOnceAndFinishesWithRewardAfterATenthOfGame
   EXPECT_EQ(finished.size(), 1u);
 }
 
-TEST_F(EmptyADServerTest, EachPlayFinishesWithItsOwnPlacementAndAnErrorEndsTheLatestWithoutReward) {
+TEST_F(EmptyADServerTest, AnErrorEndsTheLatestPlayWithoutRewardAndCancelsItsFinish) {
   TickAt(0);
   ad->PlayAD(ADPlacementEnum::RewardAD);
   ad->PlayAD(ADPlacementEnum::Coin1);
@@ -122,9 +122,9 @@ TEST_F(EmptyADServerTest, EachPlayFinishesWithItsOwnPlacementAndAnErrorEndsTheLa
   ASSERT_EQ(finished.size(), 1u);
   EXPECT_EQ(finished[0], std::make_pair(ADPlacementEnum::Coin1, false));
   TickAt(0.2);
-  ASSERT_EQ(finished.size(), 3u);
+  // One finish per play: the failed one is not also rewarded later.
+  ASSERT_EQ(finished.size(), 2u);
   EXPECT_EQ(finished[1], std::make_pair(ADPlacementEnum::RewardAD, true));
-  EXPECT_EQ(finished[2], std::make_pair(ADPlacementEnum::Coin1, true));
 }
 
 TEST_F(EmptyADServerTest, PlayableFollowsTheNetworkForEveryPlacement) {
@@ -134,16 +134,6 @@ TEST_F(EmptyADServerTest, PlayableFollowsTheNetworkForEveryPlacement) {
     net->reachable = false;
     EXPECT_FALSE(ad->GetPlayableByPlacement(p));
   }
-}
-
-TEST(NetConnectStatusStandInTest, EveryCheckReportsReachable) {
-  NetConnectStatus status;
-  std::vector<bool> results;
-  ScopedConnection sub = status.onChangeNetworkStatusEvent.Subscribe([&](bool r) { results.push_back(r); });
-  EXPECT_TRUE(status.canConnect());
-  status.CheckNetStatus();
-  status.CheckNetStatus();
-  EXPECT_EQ(results, (std::vector<bool>{true, true}));
 }
 
 }  // namespace

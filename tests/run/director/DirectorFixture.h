@@ -32,7 +32,7 @@ class DirectorFixture : public TriggerFixture {
     ends = level->onEndLevelEvent.Subscribe([this](bool won) { endResults.push_back(won); });
     ui = engine.CreateGameObject("UI")->AddComponent<UIControl>();
     controls = engine.CreateGameObject("Controls");
-    ui->playControlHolder = controls->GetHandle();
+    ui->gameControlUIArr = {controls->GetHandle()};
   }
 
   // Built the way a scene builds it: fields, injection, then the created hook.

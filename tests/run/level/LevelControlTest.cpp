@@ -118,7 +118,9 @@ TEST_P(BackgroundPause, OpensThePauseScreenOnlyDuringPlay) {
   if (GetParam().paused) world()->PauseGame();
   level()->OnApplicationPause(true);
   level()->OnApplicationPause(false);
-  EXPECT_EQ(engine.FindObjectOfType<UIControl>()->pauseOpenCount(), GetParam().opens);
+  GameObject* pausePanel = engine.FindObjectOfType<UIControl>()->pausUINode.Get();
+  ASSERT_NE(pausePanel, nullptr);
+  EXPECT_EQ(pausePanel->activeSelf(), GetParam().opens == 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, BackgroundPause,

@@ -9,6 +9,7 @@ namespace hw {
 
 class FakeDirectoryMgr : public IDirectoryMgr {
  public:
+  bool checkNewDirectory() const override { return false; }
   void unlockNewDirectory(DirectoryEnum entry) override {
     if (!IsUnlocked(entry)) unlocked_.push_back(entry);
   }

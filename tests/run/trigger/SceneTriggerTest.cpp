@@ -113,7 +113,7 @@ TEST_F(SceneTriggerTest, ChildEnterRaisesItsEventsAndSendsTheSceneMessages) {
 TEST_F(SceneTriggerTest, HidUIHidesTheControlsWhileTheFatherIsInside) {
   auto* ui = engine.CreateGameObject("UI")->AddComponent<UIControl>();
   GameObject* holder = engine.CreateGameObject("Controls");
-  ui->playControlHolder = holder->GetHandle();
+  ui->gameControlUIArr = {holder->GetHandle()};
   auto* trigger = Area<HidUITrigger>();
   trigger->SetUIControl(ui->GetHandle<UIControl>());
   WalkingChild* child = Child();

@@ -121,6 +121,10 @@ class RunFixture : public EngineFixture {
     BuffManager* b = buffs();
     lc->SetCollaborators(w ? w->GetHandle<GameWorld>() : Handle<GameWorld>{}, ad, ui->GetHandle<UIControl>(),
                          b ? b->GetHandle<BuffManager>() : Handle<BuffManager>{}, directory, gameMode);
+    ui->SetCollaborators(lc->GetHandle<LevelControl>(), w ? w->GetHandle<GameWorld>() : Handle<GameWorld>{}, {});
+    GameObject* pause = s.CreateGameObject("PausePanel");
+    pause->SetActive(false);
+    ui->pausUINode = pause->GetHandle();
     traced += lc->onPendingStartLevelEvent.Subscribe([this, name] { t.Add("levelPending:" + name); });
     traced += lc->onStartLevelEvent.Subscribe([this, name] { t.Add("levelStart:" + name); });
     traced +=
