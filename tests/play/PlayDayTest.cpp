@@ -31,6 +31,7 @@
 #include "foundation/boot/GameUpgrade.h"
 #include "foundation/types/GameTypes.h"
 #include "foundation/ui/StartButton.h"
+#include "progression/equip/EquipStore.h"
 #include "progression/screens/StartUI.h"
 #include "run/camera/CameraControl.h"
 #include "run/camera/CameraEntity.h"
@@ -313,6 +314,12 @@ TEST_F(PlayDayTest, DayOneIsPlayedFromTheStartButtonToTheRewardScreensClose) {
   EXPECT_EQ(day1.passCount, 1);
   EXPECT_EQ(day1.failCount, 0);
   EXPECT_TRUE(saved->HasKey("SUM_COIN"));
+  // The victory unlocked day 1's item in the equipment store.
+  auto equip = nlohmann::json::parse(saved->GetString(EquipStore::kStoreKey, "{\"data\":[]}"));
+  bool duckUnlocked = false;
+  for (const auto& row : equip["data"])
+    if (row.value("itemTemplateId", "") == "Duck") duckUnlocked = !row.value("locked", true);
+  EXPECT_TRUE(duckUnlocked) << equip.dump();
   EXPECT_EQ(saved->GetInt(EndUI::kRecordKey, -1), EndUI::RoundDistance(walked));
   EXPECT_GT(saved->GetInt(EndUI::kRecordKey, -1), 0);
 }

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/i18n/Localization.h"
 #include "engine/input/Input.h"
+#include "foundation/i18n/i18nUtil.h"
 #include "engine/ui/Text.h"
 #include "foundation/store/LocalStore.h"
 #include "foundation/ui/ScreenMessageMgr.h"
@@ -103,15 +105,17 @@ TEST_F(EndUITest, TheDistanceRoundsHalvesToEvenAndTheBestIsKept) {
   };
   // Record starts absent; then it only grows.
   const Case cases[] = {{12.5f, 12, 12}, {13.5f, 14, 14}, {12.6f, 13, 14}, {40, 40, 40}, {30, 30, 40}};
+  i18nUtil::Bind(&Localization::Of(engine));
   Build(2);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.distance);
     father->distance = c.distance;
     End(false);
     EXPECT_EQ(end->walkRecord.Get()->text(), "ui/meter");
-    EXPECT_EQ(EndUI::RoundDistance(c.distance), c.shown);
+    EXPECT_EQ(Localization::Of(engine).FillTokens("{METER}"), std::to_string(c.shown));
     EXPECT_EQ(LocalStore::GetInt(EndUI::kRecordKey, -1), c.recordAfter);
   }
+  i18nUtil::Bind(nullptr);
 }
 
 TEST_F(EndUITest, AVictoryUnlocksTheDaysFirstLockedItemAndADefeatNone) {
