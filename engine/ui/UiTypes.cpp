@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -49,6 +50,10 @@ void RegisterUiTypes() {
       .Field("richText", &Text::richText);
   r.Register<Button>("Button").Field("interactable", &Button::interactable);
   r.Register<RectMask>("RectMask");
+  r.Register<CanvasGroup>("CanvasGroup")
+      .Field("alpha", &CanvasGroup::alpha)
+      .Field("interactable", &CanvasGroup::interactable)
+      .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
   r.Register<VerticalLayout>("VerticalLayout")
       .Field("spacing", &VerticalLayout::spacing)
       .Field("paddingLeft", &VerticalLayout::paddingLeft)
