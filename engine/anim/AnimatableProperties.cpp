@@ -1,5 +1,6 @@
 #include "engine/anim/AnimatableProperties.h"
 
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -94,6 +95,7 @@ AnimatableProperties::AnimatableProperties() {
   Add("GameObject", "active", std::move(active));
 
   ColorProps(*this, "SpriteRenderer", &SpriteRenderer::color);
+  ColorProps(*this, "SkeletonRenderer", &SkeletonRenderer::color);
   Reference<SpriteRenderer>("SpriteRenderer", "sprite", [](SpriteRenderer& s, const std::string& v) { s.sprite = v; });
   // Every UI graphic (images, texts, sliders' parts) through its base.
   ColorProps(*this, "Graphic", &Graphic::color);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/AnimSystem.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -327,6 +328,23 @@ void Animator::AdvanceLayer(int layer, double dt) {
   if (!tryList(data.anyStateTransitions)) tryList(data.stateTransitions[cur]);
 }
 
+void Animator::DriveSkeleton() {
+  if (layers_.empty()) return;
+  const auto& rt = layers_[0];
+  const int entered = rt.inTransition ? rt.next.state : rt.current.state;
+  if (entered == drivenState_ || entered < 0) return;
+  auto* sa = gameObject().GetComponent<SkeletonAnimation>();
+  if (!sa || !sa->valid()) return;
+  drivenState_ = entered;
+  const auto& state = graph_->layers()[0].states[entered];
+  if (!sa->skeletonData()->FindAnimation(state.name)) return;  // a state without art keeps the pose
+  auto& anim = sa->animationState();
+  const TrackEntry* cur = anim.GetCurrent(0);
+  const float mix = rt.inTransition ? rt.transitionDuration : 0;
+  if (cur) anim.SetMix(cur->name(), state.name, mix);
+  anim.SetAnimation(0, state.name, state.clip.loop);
+}
+
 void Animator::AnimTick(float dt) {
   if (!graph_) return;
   auto keep = graph_;  // a handler may swap the graph while its clips are in use
@@ -337,6 +355,7 @@ void Animator::AnimTick(float dt) {
     if (!self || !isActiveAndEnabled()) return;
     ApplyLayer(i);
   }
+  DriveSkeleton();
 }
 
 }  // namespace hw

@@ -3,6 +3,9 @@
 // playing clips, transitions. It advances in the animation phase after Update, with the
 // scaled frame time times `speed`, fires clip events as handlers by name on its object and
 // sets the properties its states' clips animate (a transition blends from the values it found).
+// With a SkeletonAnimation on its object, entering a state of the first layer plays the
+// skeletal animation of the state's name on track 0, looping as the state's clip, mixed over
+// the transition's time.
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -93,11 +96,14 @@ class Animator : public AnimatedComponent {
   void StartTransition(int layer, const AnimatorTransition& t);
   void BeginBlend(int layer, int toState, float duration);
   void ApplyLayer(int layer);
+  // A skeleton on the object plays the skeletal animation named as the state entered.
+  void DriveSkeleton();
   static bool ExitReached(double prevNorm, double newNorm, float exitTime, bool loop);
 
   std::shared_ptr<const AnimatorController> graph_;
   std::vector<LayerRuntime> layers_;
   std::vector<ParamValue> values_;
+  int drivenState_ = -1;
   std::uint64_t epoch_ = 0;  // bumped whenever what a layer plays is replaced from outside the tick
   mutable std::set<std::string, std::less<>> warnedParams_;
 };
