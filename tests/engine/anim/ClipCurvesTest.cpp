@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/anim/AnimSystem.h"
 #include "engine/anim/AnimatableProperties.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/anim/ClipCurves.h"
 #include "engine/anim/LegacyAnimation.h"
 #include "engine/core/Transform.h"
@@ -15,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAssets.h"
 
 namespace hw {
 namespace {
@@ -277,6 +281,36 @@ TEST_F(PanelShowTest, ShowSlidesAndFadesThePanelIn) {
   Seconds(0.5);
   EXPECT_FLOAT_EQ(rect->anchoredPosition.y, -200);
   EXPECT_FLOAT_EQ(group->alpha, 0);
+}
+
+}  // namespace
+}  // namespace hw
+
+namespace hw {
+namespace {
+
+// Every curve the shipped graphs author binds to a registered property and survives loading.
+TEST(ShippedClipCurvesTest, EveryAuthoredCurveBinds) {
+  namespace fs = std::filesystem;
+  int curves = 0;
+  for (auto& f : fs::directory_iterator(fs::path(test::AssetsDir()) / "anim")) {
+    if (f.path().extension() != ".json") continue;
+    std::ifstream in(f.path());
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(doc.is_discarded()) << f.path();
+    if (!doc.contains("clips")) continue;
+    AnimatorController graph = AnimatorController::FromJson(doc, f.path().stem().string());
+    for (auto& [name, clip] : doc["clips"].items()) {
+      const std::size_t authored = clip.contains("curves") ? clip["curves"].size() : 0;
+      for (auto& layer : graph.layers())
+        for (auto& state : layer.states)
+          if (state.clip.name == name) {
+            EXPECT_EQ(state.clip.curves.size(), authored) << f.path() << " " << name;
+          }
+      curves += static_cast<int>(authored);
+    }
+  }
+  EXPECT_GT(curves, 0);
 }
 
 }  // namespace
