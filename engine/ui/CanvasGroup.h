@@ -1,12 +1,13 @@
 #pragma once
-// Fades a UI subtree as one: its alpha multiplies the drawing of every graphic at or below its
-// object. interactable and blocksRaycasts are read by pointer handling.
+// Settings for a whole UI subtree: its alpha, whether its widgets take input, and whether
+// its graphics catch pointer rays at all.
 #include "engine/core/Component.h"
 
 namespace hw {
 
 class GameObject;
 
+// Its alpha multiplies the drawing of every graphic at or below its object.
 class CanvasGroup : public Component {
  public:
   float alpha = 1;
