@@ -11,6 +11,7 @@
 #include "foundation/routine/SystemShareCoroutine.h"
 #include "progression/screens/EndScreenStandIn.h"
 #include "progression/screens/StartScreenStandIn.h"
+#include "progression/upgrade/ItemLevelManager.h"
 #include "run/camera/CameraEntity.h"
 #include "run/difficulty/GameDiffcultySettingSet.h"
 #include "run/hud/PlayerControlUI.h"
@@ -38,7 +39,9 @@ void RegisterStartupComponents() {
   r.Register<SystemSceneInstaller>("SystemSceneInstaller")
       .Field("diffcultySettingSet", &SystemSceneInstaller::diffcultySettingSet)
       .Field("itemConfig", &SystemSceneInstaller::itemConfig)
-      .Field("gameProgressSetting", &SystemSceneInstaller::gameProgressSetting);
+      .Field("gameProgressSetting", &SystemSceneInstaller::gameProgressSetting)
+      .Field("equipStoreConfig", &SystemSceneInstaller::equipStoreConfig)
+      .Field("upgradeStoreConfig", &SystemSceneInstaller::upgradeStoreConfig);
   r.Register<LevelSceneLink>("LevelSceneLink")
       .Field("brain", &LevelSceneLink::brain)
       .Field("defaultCam", &LevelSceneLink::defaultCam)
@@ -53,6 +56,7 @@ void RegisterStartupComponents() {
   r.Register<PlayerInput>("PlayerInput");
   r.Register<StartScreenStandIn>("StartScreenStandIn").Field("hint", &StartScreenStandIn::hint);
   r.Register<EndScreenStandIn>("EndScreenStandIn").Field("restartDelay", &EndScreenStandIn::restartDelay);
+  r.Register<ItemLevelManager>("ItemLevelManager");
 }
 
 }  // namespace hw

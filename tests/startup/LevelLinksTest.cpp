@@ -70,6 +70,12 @@ TEST_F(LevelLinksTest, TheTriggersReachTheFathersAndTheChildsControllersThroughT
   // The triggers find "the father's object" by the level contract the link carries.
   EXPECT_EQ(father->GetComponent<IFatherTriggerControl>(), link);
   EXPECT_EQ(father->GetComponent<ILevelFather>(), link);
+  // A speed-control trigger leaves a father whose controller is off alone.
+  EXPECT_TRUE(link->IsControlEnabled());
+  control->SetEnabled(false);
+  EXPECT_FALSE(link->IsControlEnabled());
+  EXPECT_TRUE(link->enabled());
+  control->SetEnabled(true);
 
   GameObject* child = engine.CreateGameObject("Child");
   auto* childControl = child->AddComponent<ChildGameControl>();

@@ -14,6 +14,7 @@
 #include "engine/di/ProjectContext.h"
 #include "foundation/boot/GlobalNode.h"
 #include "foundation/store/LocalStore.h"
+#include "run/trigger/ChildAirWallTrigger.h"
 #include "run/world/LevelSceneName.h"
 #include "startup/GameComposition.h"
 #include "tests/support/EngineFixture.h"
@@ -89,6 +90,12 @@ TEST_F(SceneDocumentsTest, TheGameGoesFromTheSplashToTheSystemSceneAndTheFirstLe
   ASSERT_NE(level, nullptr);
   ASSERT_NE(level->container, nullptr);
   EXPECT_EQ(level->container->parent(), system->container);
+
+  // The air wall's push ends at the child's own speed (-1), not at 0, which left him
+  // standing for the rest of the level.
+  auto walls = engine.FindObjectsOfType<ChildAirWallTrigger>(true);
+  ASSERT_FALSE(walls.empty());
+  for (auto* wall : walls) EXPECT_FLOAT_EQ(wall->endSpeed, -1) << wall->gameObject().name();
 }
 
 }  // namespace
