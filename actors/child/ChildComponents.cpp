@@ -2,6 +2,7 @@
 
 #include "actors/child/Child.h"
 #include "actors/child/ChildEffectState.h"
+#include "actors/child/ChildEquipStatus.h"
 #include "actors/child/ChildGameControl.h"
 #include "actors/child/ChildStateControl.h"
 #include "actors/child/ChildStatus.h"
@@ -38,6 +39,7 @@ void RegisterChildComponents() {
       .Field("_buffMgr", &ChildStatus::buffManager)
       .Field("_boomMgr", &ChildStatus::boomManager)
       .Field("initBuffArr", &ChildStatus::initBuffArr);
+  r.Register<ChildEquipStatus>("ChildEquipStatus").Field("buffMgr", &ChildEquipStatus::buffMgr);
 }
 
 }  // namespace hw

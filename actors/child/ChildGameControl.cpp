@@ -7,7 +7,6 @@
 #include "actors/child/ChildStateControl.h"
 #include "actors/child/ChildStatus.h"
 #include "actors/child/IBigCarBattleMgr.h"
-#include "actors/child/IChildBuffSource.h"
 #include "actors/child/ISupportableFather.h"
 #include "actors/entity/IDestoryableEntity.h"
 #include "actors/input/PlayerInput.h"
@@ -20,10 +19,14 @@
 #include "engine/physics/Physics2D.h"
 #include "foundation/audio/SoundIds.h"
 #include "foundation/contracts/IDirectoryMgr.h"
+#include "foundation/contracts/IItemLevelManager.h"
 #include "foundation/factory/PrefabPool.h"
 #include "run/bomb/BoomManager.h"
+#include "run/buff/IChildBuffSource.h"
 #include "run/camera/CameraControl.h"
+#include "run/coin/CoinManager.h"
 #include "run/event/GameEventMgr.h"
+#include "run/event/IFatherGameControl.h"
 #include "run/level/IGameModeMgr.h"
 #include "run/level/LevelControl.h"
 #include "run/stats/GameDataMgr.h"
@@ -75,6 +78,9 @@ void ChildGameControl::InitDP(Container& container) {
   c.eventMgr = HandleOf(container.TryResolve<GameEventMgr>());
   c.factory = HandleOf(container.TryResolve<PrefabPool>());
   c.setting = HandleOf(container.TryResolve<GameSetting>());
+  c.coins = HandleOf(container.TryResolve<CoinManager>());
+  c.itemLevels = container.TryResolve<IItemLevelManager>();
+  c.fatherControl = HandleOf(container.TryResolve<IFatherGameControl>());
   SetCollaborators(std::move(c));
 }
 
@@ -110,7 +116,7 @@ float ChildGameControl::Now() const { return static_cast<float>(engine().time().
 
 IChildBuffSource* ChildGameControl::Buffs() const {
   ChildStatus* status = c_.status.Get();
-  return status ? &status->buffs() : nullptr;
+  return status ? status->buffs() : nullptr;
 }
 
 BoomManager* ChildGameControl::Boom() const {

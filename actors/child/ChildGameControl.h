@@ -26,6 +26,11 @@ class CameraControl;
 class CameraShake;
 class ChildStateControl;
 class ChildStatus;
+class CoinManager;
+class DroppedItem;
+class IFatherGameControl;
+class IItemLevelManager;
+class PrefabPool;
 class Collider2D;
 class GameDataMgr;
 class GameWorld;
@@ -116,10 +121,13 @@ class ChildGameControl : public Component, public IChildGameControl {
     std::shared_ptr<IDirectoryMgr> directoryMgr;
     std::shared_ptr<IGameModeMgr> gameModeMgr;
     Handle<GameEventMgr> eventMgr;
-    // The level's factory: the child's effects and the pocket are made through it.
+    // The level's factory: the child's effects, the pocket and dropped caps are made through it.
     Handle<PrefabPool> factory;
     // The support and spit catch band (units from the father, both ends included).
     Handle<GameSetting> setting;
+    Handle<CoinManager> coins;
+    std::shared_ptr<IItemLevelManager> itemLevels;
+    Handle<IFatherGameControl> fatherControl;
   };
   void SetCollaborators(Collaborators c);
 
@@ -171,6 +179,11 @@ class ChildGameControl : public Component, public IChildGameControl {
   // The kick's hit frame (also the cart sprint's crash).
   void KickHit();
 
+  // The pick-ups, on the first contact step and each later one: a cap from the top of its
+  // first arc on, an item while the father lives. Each is taken once: taking it
+  // deactivates it at once. True when something was taken.
+  bool PickUp(GameObject& other);
+
   // Axis-aligned hit boxes around a position facing +1 or -1: {centre, size}.
   static std::pair<Vec2, Vec2> KickBox(Vec3 childPos, float facing, float width);
   static std::pair<Vec2, Vec2> SprintBox(Vec3 childPos, float facing, float width);
@@ -190,6 +203,8 @@ class ChildGameControl : public Component, public IChildGameControl {
  protected:
   void Start() override;
   void Update() override;
+  void OnTriggerEnter2D(Collider2D& other) override;
+  void OnTriggerStay2D(Collider2D& other) override;
 
  private:
   int Facing() const { return moveDirect() == DirectEnum::Right ? 1 : -1; }
@@ -212,6 +227,9 @@ class ChildGameControl : public Component, public IChildGameControl {
   void PostSound(std::uint32_t event);
   float Now() const;
   IChildBuffSource* Buffs() const;
+  bool WearsLongWeapon() const;
+  bool TakeBottleCap(GameObject& cap);
+  bool TakeItem(GameObject& item, DroppedItem& dropped);
   BoomManager* Boom() const;
   ChildStateControl* State() const;
 

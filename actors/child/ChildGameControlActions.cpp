@@ -6,7 +6,6 @@
 #include "actors/child/ChildGameControl.h"
 #include "actors/child/ChildStateControl.h"
 #include "actors/child/ChildStatus.h"
-#include "actors/child/IChildBuffSource.h"
 #include "actors/child/ISupportableFather.h"
 #include "actors/entity/CarParts.h"
 #include "actors/entity/ICar.h"
@@ -19,6 +18,7 @@
 #include "foundation/contracts/IDirectoryMgr.h"
 #include "foundation/factory/PrefabPool.h"
 #include "run/bomb/BoomManager.h"
+#include "run/buff/IChildBuffSource.h"
 #include "run/camera/CameraShake.h"
 #include "run/event/GameEventMgr.h"
 #include "run/level/IGameModeMgr.h"
@@ -70,10 +70,8 @@ bool ChildGameControl::InSpitWindow(float fatherX, float childX, float nearLimit
 
 float ChildGameControl::SummedKickRange() const {
   float range = kickRange;
-  if (ChildStatus* status = c_.status.Get()) {
-    range += status->buffs().GetBuffEffectSum(BuffEffectType::AddKickRange);
-    if (status->equipStatus().IsWearingLongWeapon()) range += longWeaponKickRangeAddition;
-  }
+  if (IChildBuffSource* buffs = Buffs()) range += buffs->GetBuffEffectSum(BuffEffectType::AddKickRange);
+  if (WearsLongWeapon()) range += longWeaponKickRangeAddition;
   return range;
 }
 
@@ -86,9 +84,9 @@ bool ChildGameControl::Kick() {
   // A wider reach only adds targets once something is within the base reach.
   targetEnemies = QueryKickable(KickBox(p, facing, SummedKickRange()));
   if (targetEnemies.empty()) return false;
-  ChildStatus* status = c_.status.Get();
-  bool longWeapon = status && status->equipStatus().IsWearingLongWeapon();
-  bool rangeBuff = status && status->buffs().HasBuff(BuffEffectType::AddKickRange);
+  bool longWeapon = WearsLongWeapon();
+  IChildBuffSource* buffs = Buffs();
+  bool rangeBuff = buffs && buffs->HasBuff(BuffEffectType::AddKickRange);
   if (ChildStateControl* state = State()) {
     if (longWeapon)
       state->Attack3();

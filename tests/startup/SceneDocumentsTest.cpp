@@ -55,8 +55,13 @@ TEST_F(SceneDocumentsTest, EverySceneOfTheRegistryIsADocumentOfRegisteredTypesAn
   for (const char* name : startup::kSceneNames) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(engine.scenes().IsRegistered(name));
-    const nlohmann::json* doc = SceneLoader::LoadDocument(engine, std::string("scenes/") + name + ".json");
+    const nlohmann::json* doc = SceneLoader::LoadSceneDocument(engine, std::string("scenes/") + name + ".json");
     ASSERT_NE(doc, nullptr);
+    // A level scene is the shared level rig with what makes it different.
+    if (LevelSceneName::IsLevelScene(name)) {
+      const nlohmann::json* own = SceneLoader::LoadDocument(engine, std::string("scenes/") + name + ".json");
+      EXPECT_EQ(own->value("template", ""), "level/LevelRig");
+    }
     std::vector<std::string> problems;
     for (const auto& node : doc->value("objects", nlohmann::json::array())) Check(node, "", problems);
     EXPECT_EQ(problems, std::vector<std::string>{});

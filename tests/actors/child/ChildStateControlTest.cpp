@@ -101,7 +101,7 @@ TEST(ChildStatusTest, GoodsLevelsDefaultToZeroAndOverwrite) {
   status.setGoodsStatus(GoodsType::Shoes, 2);
   status.setGoodsStatus(GoodsType::Shoes, 3);
   EXPECT_EQ(status.getGoodsStatus(GoodsType::Shoes), 3);
-  EXPECT_FALSE(status.equipStatus().IsWearingLongWeapon());
+  EXPECT_EQ(status.equipStatus(), nullptr);
 }
 
 }  // namespace
