@@ -44,7 +44,6 @@ void RegisterStartupComponents() {
       .Field("upgradeStoreConfig", &SystemSceneInstaller::upgradeStoreConfig);
   r.Register<LevelSceneLink>("LevelSceneLink")
       .Field("brain", &LevelSceneLink::brain)
-      .Field("cameras", &LevelSceneLink::cameras)
       .Field("defaultCam", &LevelSceneLink::defaultCam)
       .Field("playerInput", &LevelSceneLink::playerInput)
       .Field("controlUI", &LevelSceneLink::controlUI);

@@ -31,9 +31,7 @@ void RegisterChildComponents() {
       .Field("cartBuckle", &ChildGameControl::cartBuckle)
       .Field("cartGetOffMoveDistance", &ChildGameControl::cartGetOffMoveDistance)
       .Field("kickCD", &ChildGameControl::kickCD)
-      .Field("kickBigCarCD", &ChildGameControl::kickBigCarCD)
-      .Field("supportNearLimiter", &ChildGameControl::supportNearLimiter)
-      .Field("suppoerFarLimiter", &ChildGameControl::suppoerFarLimiter);
+      .Field("kickBigCarCD", &ChildGameControl::kickBigCarCD);
   r.Register<ChildStateControl>("ChildStateControl").Field("animator", &ChildStateControl::animator);
   r.Register<ChildEffectState>("ChildEffectState").Field("animator", &ChildEffectState::animator);
   r.Register<Child>("Child").Field("childGameControl", &Child::childGameControl);

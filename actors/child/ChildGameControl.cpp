@@ -30,6 +30,7 @@
 #include "run/level/IGameModeMgr.h"
 #include "run/level/LevelControl.h"
 #include "run/stats/GameDataMgr.h"
+#include "run/tables/GameSetting.h"
 #include "run/trigger/IPlayerInteractTrigger.h"
 #include "run/ui/UIControl.h"
 #include "run/world/GameWorld.h"
@@ -75,10 +76,11 @@ void ChildGameControl::InitDP(Container& container) {
   c.directoryMgr = container.TryResolve<IDirectoryMgr>();
   c.gameModeMgr = container.TryResolve<IGameModeMgr>();
   c.eventMgr = HandleOf(container.TryResolve<GameEventMgr>());
+  c.factory = HandleOf(container.TryResolve<PrefabPool>());
+  c.setting = HandleOf(container.TryResolve<GameSetting>());
   c.coins = HandleOf(container.TryResolve<CoinManager>());
   c.itemLevels = container.TryResolve<IItemLevelManager>();
   c.fatherControl = HandleOf(container.TryResolve<IFatherGameControl>());
-  c.prefabPool = HandleOf(container.TryResolve<PrefabPool>());
   SetCollaborators(std::move(c));
 }
 
@@ -324,8 +326,12 @@ std::pair<Vec2, Vec2> ChildGameControl::FatherBox(Vec3 f, float w) { return {{f.
 
 GameObject* ChildGameControl::CreateChildEffect(Vec3 position, const std::string& prefab, float duration,
                                                 ChildEffectEnum effect) {
-  if (prefab.empty() || !engine().HasPrefab(prefab)) return nullptr;
-  GameObject* fx = engine().Instantiate(prefab);
+  if (prefab.empty()) return nullptr;
+  GameObject* fx = nullptr;
+  if (PrefabPool* factory = c_.factory.Get())
+    fx = factory->InstantiateByPrefab(prefab);
+  else if (engine().HasPrefab(prefab))
+    fx = engine().Instantiate(prefab);
   if (!fx) return nullptr;
   fx->SetActive(true);
   fx->transform().SetPosition(position);
@@ -336,7 +342,7 @@ GameObject* ChildGameControl::CreateChildEffect(Vec3 position, const std::string
   ChildEffectState* state = fx->GetComponent<ChildEffectState>();
   switch (effect) {
     case ChildEffectEnum::NormalAttack: {
-      int r = engine().random().Range(0, 100);
+      int r = cosmeticRandom_.Range(0, 100);
       if (!state) break;
       if (r <= 32)
         state->Attack();

@@ -16,6 +16,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "foundation/types/GameTypes.h"
 
 namespace hw {
@@ -42,6 +43,8 @@ class IPlayerInteractTrigger;
 class ISupportableFather;
 class LevelControl;
 class PlayerInput;
+class PrefabPool;
+class GameSetting;
 class UIControl;
 class BoomManager;
 
@@ -95,9 +98,6 @@ class ChildGameControl : public Component, public IChildGameControl {
   float kickCD = 0.5f;
   float kickBigCarCD = 0.2f;
   DirectEnum foceDirect = DirectEnum::None;
-  // The support and spit windows, in units from the father (both ends included).
-  float supportNearLimiter = 1;
-  float suppoerFarLimiter = 7;
   std::vector<Handle<IDestoryableEntity>> targetEnemies;
 
   Event<DirectEnum> onChangeFoceMoveEvent;
@@ -121,10 +121,13 @@ class ChildGameControl : public Component, public IChildGameControl {
     std::shared_ptr<IDirectoryMgr> directoryMgr;
     std::shared_ptr<IGameModeMgr> gameModeMgr;
     Handle<GameEventMgr> eventMgr;
+    // The level's factory: the child's effects, the pocket and dropped caps are made through it.
+    Handle<PrefabPool> factory;
+    // The support and spit catch band (units from the father, both ends included).
+    Handle<GameSetting> setting;
     Handle<CoinManager> coins;
     std::shared_ptr<IItemLevelManager> itemLevels;
     Handle<IFatherGameControl> fatherControl;
-    Handle<PrefabPool> prefabPool;
   };
   void SetCollaborators(Collaborators c);
 
@@ -238,6 +241,8 @@ class ChildGameControl : public Component, public IChildGameControl {
   Handle<IBigCarBattleMgr> bigCarBattleMgr_;
   Handle<BoxCollider2D> boxCollider2D_;
   Collaborators c_;
+  // The kick flash's look: a source of its own, so a kick never shifts the road's draws.
+  Random cosmeticRandom_{0x6b69636b};
   ConnectionBag subscriptions_;
   ConnectionBag kickSubscriptions_;
 };

@@ -16,12 +16,14 @@
 #include "engine/physics/Physics2D.h"
 #include "foundation/audio/SoundIds.h"
 #include "foundation/contracts/IDirectoryMgr.h"
+#include "foundation/factory/PrefabPool.h"
 #include "run/bomb/BoomManager.h"
 #include "run/buff/IChildBuffSource.h"
 #include "run/camera/CameraShake.h"
 #include "run/event/GameEventMgr.h"
 #include "run/level/IGameModeMgr.h"
 #include "run/stats/GameDataMgr.h"
+#include "run/tables/GameSetting.h"
 
 namespace hw {
 
@@ -149,7 +151,8 @@ bool ChildGameControl::Support() {
   float fx = father->fatherTransform().position().x;
   float cx = transform().position().x;
   int dir = father->dropDirection();
-  if (!InSupportWindow(fx, cx, dir, supportNearLimiter, suppoerFarLimiter)) return false;
+  GameSetting::SupportBand band = GameSetting::BandOf(c_.setting.Get());
+  if (!InSupportWindow(fx, cx, dir, band.nearLimit, band.farLimit)) return false;
   bool perfect = false;
   SupportDegree degree = SupportDegree::Normal;
   bool success = father->SupportDrop(perfect, degree);
@@ -183,8 +186,8 @@ bool ChildGameControl::Support() {
 bool ChildGameControl::CatchSpit() {
   ISupportableFather* father = c_.father.Get();
   if (!father) return false;
-  if (!InSpitWindow(father->fatherTransform().position().x, transform().position().x, supportNearLimiter,
-                    suppoerFarLimiter))
+  GameSetting::SupportBand band = GameSetting::BandOf(c_.setting.Get());
+  if (!InSpitWindow(father->fatherTransform().position().x, transform().position().x, band.nearLimit, band.farLimit))
     return false;
   if (!father->canSupportSpit() || !father->SupportSpit()) return false;
   if (Transform* at = father->catchPos()) FixPosition(at->position().x, 0, 0);
@@ -197,8 +200,12 @@ bool ChildGameControl::CatchSpit() {
 
 void ChildGameControl::OnCreatePocket() {
   ISupportableFather* father = c_.father.Get();
-  if (!father || !engine().HasPrefab(kPocketPrefab)) return;
-  GameObject* pocket = engine().Instantiate(kPocketPrefab);
+  if (!father) return;
+  GameObject* pocket = nullptr;
+  if (PrefabPool* factory = c_.factory.Get())
+    pocket = factory->createPocket();
+  else if (engine().HasPrefab(kPocketPrefab))
+    pocket = engine().Instantiate(kPocketPrefab);
   if (!pocket) return;
   pocket->SetActive(true);
   Vec3 f = father->fatherTransform().position();

@@ -95,7 +95,7 @@ bool ChildGameControl::TakeItem(GameObject& item, DroppedItem& dropped) {
   if (buffs)
     for (const std::string& id : granted) buffs->AddBuff(id, extra);
   if (GameDataMgr* data = c_.gameDataMgr.Get()) data->AddEatPlaneDropCount();
-  if (PrefabPool* pool = c_.prefabPool.Get(); pool && effect)
+  if (PrefabPool* pool = c_.factory.Get(); pool && effect)
     if (GameObject* fx = pool->createEffect(*effect)) {
       fx->SetActive(true);
       fx->transform().SetParent(&transform(), false);
