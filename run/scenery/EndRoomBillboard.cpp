@@ -1,6 +1,7 @@
 #include "run/scenery/EndRoomBillboard.h"
 
 #include <string>
+#include <tuple>
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/GameObject.h"
@@ -29,23 +30,28 @@ void EndRoomBillboard::SetCollaborators(Handle<GameWorld> world, Handle<DayLevel
   days_ = std::move(days);
 }
 
+std::pair<int, int> EndRoomBillboard::CountLevels(const std::vector<LevelRoom>& rooms, int currentLevel,
+                                                  bool inTunnel) {
+  int done = 0, all = 0;
+  for (const LevelRoom& room : rooms) {
+    if (room.sceneName == kTunnelScene) continue;
+    ++all;
+    if (room.level <= currentLevel) ++done;
+  }
+  return {inTunnel ? done + 1 : done, all};
+}
+
 void EndRoomBillboard::Start() {
-  currLevel = 0;
-  maxRoomCount = 0;
-  if (const GameWorld* world = world_.Get())
-    for (const LevelRoom& room : world->levelRooms) {
-      if (room.sceneName == kTunnelScene) continue;
-      ++maxRoomCount;
-      if (room.level <= world->level()) ++currLevel;
-    }
-  if (hasInTunnel) ++currLevel;
+  const GameWorld* world = world_.Get();
+  std::tie(currLevel, maxRoomCount) =
+      world ? CountLevels(world->levelRooms, world->level(), hasInTunnel) : std::pair{hasInTunnel ? 1 : 0, 0};
+  if (DayLevelMgr* days = days_.Get())
+    if (const DayLevelConfig* day = days->GetCurDayConfig()) endless_ = day->levelType == LevelType::Endless;
   Refresh();
 }
 
 void EndRoomBillboard::Refresh() {
-  DayLevelMgr* days = days_.Get();
-  const DayLevelConfig* day = days ? days->GetCurDayConfig() : nullptr;
-  const bool endless = day && day->levelType == LevelType::Endless;
+  const bool endless = endless_;
   Text* son = tunnelNumSon.Get();
   Text* mum = tunnelNumMum.Get();
   if (son && mum) {

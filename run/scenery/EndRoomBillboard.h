@@ -2,9 +2,12 @@
 // The billboard in a level's end room: how many of the day's levels (tunnels not counted)
 // are done, as "2/3", or the count alone (or over "∞") on an endless day.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "run/daylevel/LevelRoom.h"
 
 namespace hw {
 
@@ -26,8 +29,11 @@ class EndRoomBillboard : public Component {
 
   void InitDP(Container& container) override;
   void SetCollaborators(Handle<GameWorld> world, Handle<DayLevelMgr> days);
+  // Over the level sequence, tunnels skipped: the levels up to the current one, and all.
+  static std::pair<int, int> CountLevels(const std::vector<LevelRoom>& rooms, int currentLevel, bool inTunnel);
   // What the texts read now.
   void Refresh();
+  void SetEndless(bool value) { endless_ = value; }
 
  protected:
   void Start() override;
@@ -35,6 +41,7 @@ class EndRoomBillboard : public Component {
  private:
   Handle<GameWorld> world_;
   Handle<DayLevelMgr> days_;
+  bool endless_ = false;
 };
 
 }  // namespace hw

@@ -46,7 +46,16 @@ void ExitNode::Update() {
 void ExitNode::OnStartLevel() {
   const GameWorld* world = world_.Get();
   const auto room = world ? world->GetCurLevelRoomInfo() : std::nullopt;
-  targetX = room ? static_cast<float>(room->roomCount) * kRoomLength : std::numeric_limits<float>::max();
+  if (!room) {
+    targetX = std::numeric_limits<float>::max();
+    hasBuild = false;
+    return;
+  }
+  StartLevel(room->roomCount);
+}
+
+void ExitNode::StartLevel(int roomCount) {
+  targetX = static_cast<float>(roomCount) * kRoomLength;
   hasBuild = false;
 }
 

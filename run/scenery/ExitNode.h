@@ -29,6 +29,8 @@ class ExitNode : public Component {
                         Handle<IFatherStatus> walk, Handle<IFatherGameControl> father);
 
   void OnStartLevel();
+  // The level start for a level of that many rooms.
+  void StartLevel(int roomCount);
   // levelDistance: how far the father walked in this level.
   void OnFatherWalk(float levelDistance);
 
