@@ -8,6 +8,7 @@
 #include <system_error>
 #include <thread>
 
+#include "app/lib/AppPause.h"
 #include "engine/anim/AnimRegistration.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/camera/CameraTypes.h"
@@ -27,9 +28,9 @@
 #include "engine/render/SdlWindowBackend.h"
 #include "foundation/i18n/LocalizationTypes.h"
 #include "foundation/i18n/i18nUtil.h"
-#include "startup/GameComposition.h"
 #include "foundation/store/LocalStore.h"
 #include "run/world/FixedRunSeed.h"
+#include "startup/GameComposition.h"
 
 namespace hw::app {
 
@@ -44,6 +45,26 @@ std::string FindAssetsDir(const AppOptions& options) {
       if (fs::exists(p / "assets" / "scenes", ec)) return (p / "assets").string();
   }
   return "assets";
+}
+
+bool IsGameAssetsDir(const std::string& dir) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(std::filesystem::path(dir) / "scenes" / "SystemScene.json", ec);
+}
+
+std::vector<InputScriptEvent> DropUnknownInputNames(std::vector<InputScriptEvent> events, const std::string& source) {
+  std::vector<InputScriptEvent> kept;
+  kept.reserve(events.size());
+  for (auto& e : events) {
+    bool named = e.kind == InputScriptEvent::Kind::Press || e.kind == InputScriptEvent::Kind::Release;
+    if (named && !Input::IsButtonName(e.name) && SDL_GetKeyFromName(e.name.c_str()) == SDLK_UNKNOWN) {
+      log::Warn("[GameApp].[Init]: ", source, " line ", e.line, ": '", e.name,
+                "' is no key or on-screen button; line skipped");
+      continue;
+    }
+    kept.push_back(std::move(e));
+  }
+  return kept;
 }
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
@@ -70,7 +91,11 @@ bool GameApp::Init() {
     engine_->SetService(std::make_shared<FixedRunSeed>(FixedRunSeed{static_cast<std::uint32_t>(seed)}));
   assetsDir_ = FindAssetsDir(options_);
   engine_->SetAssetsDir(assetsDir_);
-  if (!std::filesystem::exists(assetsDir_)) log::Warn("[GameApp].[Init]: assets folder not found: ", assetsDir_);
+  // Without its data the game would open on an empty screen: better to say so and stop.
+  if (!IsGameAssetsDir(assetsDir_)) {
+    log::Error("[GameApp].[Init]: ", assetsDir_, " is not the game's assets folder (no scenes/SystemScene.json)");
+    return false;
+  }
 
   // The game never fails to start because of its save: the store falls back by itself.
   std::string dataDir = ResolveDataDir(options_);
@@ -101,6 +126,7 @@ bool GameApp::InstallEngineLayers() {
       return false;
     }
     SdlEventPump::Install(e, input);
+    AppPause::Install(e);
   }
   if (backend) {
     Renderer::Install(e, std::move(backend));
@@ -113,7 +139,7 @@ bool GameApp::InstallEngineLayers() {
       log::Error("[GameApp].[Init]: cannot read the input script ", options_.inputScript);
       return false;
     }
-    InputScriptPlayer::Install(e, input, std::move(*events));
+    InputScriptPlayer::Install(e, input, DropUnknownInputNames(std::move(*events), options_.inputScript));
   }
   AudioEngine::InstallDefault(e, Resources(assetsDir_), options_.headless);
   InstallLocalisation();
@@ -168,15 +194,22 @@ int GameApp::RunHeadless() {
 int GameApp::RunWindow() {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  constexpr auto kFrame = std::chrono::microseconds(16667);
+  auto next = last;
   while (!FrameLimitReached() && !engine_->quitRequested()) {
     auto now = Clock::now();
     float dt = std::chrono::duration<float>(now - last).count();
     last = now;
     // A stall (a dragged window, a debugger) must not become one huge step.
     engine_->Step(dt > 0.1f ? 0.1f : dt);
-    auto spent = Clock::now() - now;
-    if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
+    // Presenting returns at once without vsync (no GPU, a virtual display): hold the target
+    // rate by sleeping to the next frame's deadline, so the wait at the start costs little.
+    int fps = engine_->targetFrameRate();
+    if (fps <= 0) continue;
+    auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    next += period;
+    auto after = Clock::now();
+    if (next < after - period) next = after;  // fell behind: start the schedule again
+    if (next > after) std::this_thread::sleep_until(next);
   }
   Finish();
   return 0;

@@ -37,6 +37,7 @@ void LevelControl::OnCreated() {
   GameWorld* game = game_.Get();
   if ((game && game->state() == GameStateEnum::Playing) || autoStart) StartLevel();
   if (game) endGame_ = game->onEndGameEvent.Subscribe([this](int, bool won, bool) { OnEndGame(won); });
+  appPause_ = engine().applicationPause.Subscribe([this](bool paused) { OnApplicationPause(paused); });
   if (auto* buffs = buffManager_.Get()) buffs->ReactiveBuffEffect();
   if (sceneType == SceneType::GhostStreet && directoryMgr_) directoryMgr_->unlockNewDirectory(DirectoryEnum::Moon);
 }
@@ -58,8 +59,16 @@ void LevelControl::OnStartPlayed() {
   onStartLevelEvent.Raise();
 }
 
+bool LevelControl::IsLevelOver() const {
+  if (hasEnd) return true;
+  GameWorld* game = game_.Get();
+  return game && game->state() == GameStateEnum::End;
+}
+
 void LevelControl::EndLevel(bool won) {
   if (hasEnd) return;
+  // A father killed while the level was being passed ended the run: nothing loads after it.
+  if (won && IsLevelOver()) return;
   victory = won;
   hasEnd = true;
   onEndLevelEvent.Raise(won);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -14,12 +15,19 @@
 
 #include "actors/father/FatherGameControl.h"
 #include "app/lib/GameApp.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/PreferenceStore.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/Camera.h"
 #include "foundation/types/GameTypes.h"
+#include "run/camera/CameraControl.h"
+#include "run/camera/CameraEntity.h"
 #include "run/daylevel/DayLevelMgr.h"
 #include "run/daylevel/LevelStore.h"
 #include "run/stats/GameDataMgr.h"
@@ -141,6 +149,37 @@ TEST_F(PlayDayTest, TheGameGoesFromTheSplashToTheSystemSceneAndTheDaysFirstLevel
   EXPECT_TRUE(std::filesystem::exists(dir / "save" / "prefs.db"));
 }
 
+TEST_F(PlayDayTest, AnAssetsFolderWithoutTheGamesDataEndsTheRunWithCodeOne) {
+  std::filesystem::create_directories(dir / "empty");
+  for (std::filesystem::path assets : {dir / "missing", dir / "empty"}) {
+    SCOPED_TRACE(assets.string());
+    app::AppOptions o = Options("");
+    o.assetsDir = assets.string();
+    o.frames = 5;
+    app::GameApp app(o);
+    EXPECT_EQ(app.Run(), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "save" / "prefs.db")) << "no save is opened for a game that cannot run";
+  }
+}
+
+TEST_F(PlayDayTest, AnInputScriptLineNamingAnUnknownKeyIsSkippedWithItsLine) {
+  auto events = InputScript::Parse("1 press Space\n2 press Spacebar\n3 click 5 5\n4 release left\n", "in.txt");
+  ASSERT_EQ(events.size(), 4u);
+  int warnings = log::WarningCount();
+  auto kept = app::DropUnknownInputNames(std::move(events), "in.txt");
+  EXPECT_EQ(log::WarningCount() - warnings, 1);
+  EXPECT_NE(log::LastWarning().find("in.txt line 2"), std::string::npos) << log::LastWarning();
+  EXPECT_NE(log::LastWarning().find("Spacebar"), std::string::npos);
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_EQ(kept[0].line, 1);
+  EXPECT_EQ(kept[1].line, 3);
+  EXPECT_EQ(kept[2].line, 4);
+
+  // Through the app: the bad line is dropped and the good one still starts the day.
+  Launch("1 press Nokey\n5 press Space\n5.1 release Space\n");
+  ASSERT_TRUE(RunUntil([&] { return Count("start 1") == 1; }, 10));
+}
+
 TEST_F(PlayDayTest, TheHeadlessCommandRunsThirtySecondsAndLeavesTheSave) {
   app::AppOptions o = Options("");
   o.seconds = 30;
@@ -225,6 +264,48 @@ TEST_F(PlayDayTest, AnEntityKillsTheIdleFatherAndTheGameRestartsTwoSecondsLater)
   LevelData day1 = DayRecord(*saved, 1);
   EXPECT_EQ(day1.failCount, 1);
   EXPECT_EQ(day1.passCount, 0);
+}
+
+TEST_F(PlayDayTest, KickingACarInDayOneShakesTheCamera) {
+  Launch("5 press Space\n5.1 release Space\n", 1);
+  Input* input = engine().GetService<Input>();
+  ASSERT_NE(input, nullptr);
+  ChildPilot pilot;
+  // The output camera's offset from the live view: the shake's noise, nothing else.
+  auto offset = [&]() -> float {
+    auto* control = engine().FindObjectOfType<CameraControl>();
+    CameraEntity* live = control ? control->curCam() : nullptr;
+    VirtualCamera* vc = live ? live->virtualCamera.Get() : nullptr;
+    CameraBrain* brain = control ? control->brain.Get() : nullptr;
+    Camera* out = brain ? brain->outputCamera() : nullptr;
+    if (!vc || !out || brain->isBlending()) return 0;
+    Vec3 d = out->transform().position() - vc->ViewPosition();
+    return std::max(std::abs(d.x), std::abs(d.y));
+  };
+  auto kicks = [&] {
+    auto* data = engine().FindObjectOfType<GameDataMgr>();
+    return data ? data->kickCount() : 0;
+  };
+  float before = 0;
+  ASSERT_TRUE(RunUntil([&] { return kicks() > 0; }, 120,
+                       [&] {
+                         pilot.Drive(engine(), *input);
+                         if (kicks() == 0) before = std::max(before, offset());
+                       }))
+      << "no kick landed";
+  EXPECT_EQ(before, 0.0f);  // a still view until something is kicked
+  float during = offset();
+  for (int i = 0; i < 12; ++i)
+    Frame([&] {
+      pilot.Drive(engine(), *input);
+      during = std::max(during, offset());
+    });
+  EXPECT_GT(during, 0.02f);
+  // The kick's shake lasts 0.3 s; with no further hit the view settles.
+  pilot.ReleaseAll(*input);
+  int settledFrames = 0;
+  RunUntil([&] { return ++settledFrames > 3 && offset() == 0.0f; }, 3);
+  EXPECT_EQ(offset(), 0.0f);
 }
 
 }  // namespace
