@@ -11,6 +11,7 @@
 #include "run/daylevel/DayLevelMgr.h"
 #include "run/level/LevelControl.h"
 #include "run/room/RoomMgr.h"
+#include "run/scenery/SceneryComponents.h"
 #include "run/stats/GameDataMgr.h"
 #include "run/tables/GameSetting.h"
 #include "run/world/GameWorld.h"
@@ -57,6 +58,7 @@ void RegisterRunComponents() {
       .Field("bottleCapSwitch", &GameSetting::bottleCapSwitch)
       .Field("adSwitch", &GameSetting::adSwitch)
       .Field("enableTutorial", &GameSetting::enableTutorial);
+  RegisterSceneryComponents();
 }
 
 }  // namespace hw
