@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
 #include "engine/di/Container.h"
+#include "foundation/notice/NotifyMgr.h"
 #include "progression/directory/DirectoryMgrStandIn.h"
-#include "tutorial/TutorialMgrStandIn.h"
 #include "progression/equip/EquipStoreStandIn.h"
 #include "progression/progress/GameProgressListenExecuter.h"
 #include "progression/progress/GameProgressMgr.h"
@@ -18,6 +18,7 @@
 #include "run/difficulty/GameDiffcultySettingSet.h"
 #include "run/level/GameModeMgr.h"
 #include "run/world/GameWorld.h"
+#include "tutorial/TutorialMgrStandIn.h"
 
 namespace hw {
 
@@ -44,6 +45,7 @@ void SystemSceneInstaller::InstallBindings(Container& container) {
   container.Bind<IItemConfig>().To<ItemConfig>().FromInstance(ItemConfig::Load(resources(), itemConfig));
 
   container.Bind<IEquipStore>().To<EquipStoreStandIn>().AsSingle().NonLazy();
+  container.Bind<INotifyMgr>().To<NotifyMgr>().AsSingle().NonLazy();
   container.Bind<IDirectoryMgr>().To<DirectoryMgrStandIn>().AsSingle().NonLazy();
   container.Bind<IRepository>().To<Repository>().AsSingle().NonLazy();
   container.Bind<ITutorialMgr>().To<TutorialMgrStandIn>().AsSingle().NonLazy();

@@ -8,7 +8,6 @@
 #include "actors/child/ChildStatus.h"
 #include "actors/child/IBigCarBattleMgr.h"
 #include "actors/child/IChildBuffSource.h"
-#include "run/trigger/IPlayerInteractTrigger.h"
 #include "actors/child/ISupportableFather.h"
 #include "actors/entity/IDestoryableEntity.h"
 #include "actors/input/PlayerInput.h"
@@ -21,12 +20,14 @@
 #include "engine/physics/Physics2D.h"
 #include "foundation/audio/SoundIds.h"
 #include "foundation/contracts/IDirectoryMgr.h"
+#include "foundation/ui/ScreenMessageMgr.h"
 #include "run/bomb/BoomManager.h"
 #include "run/camera/CameraControl.h"
 #include "run/event/GameEventMgr.h"
 #include "run/level/IGameModeMgr.h"
 #include "run/level/LevelControl.h"
 #include "run/stats/GameDataMgr.h"
+#include "run/trigger/IPlayerInteractTrigger.h"
 #include "run/ui/UIControl.h"
 #include "run/world/GameWorld.h"
 
@@ -65,12 +66,14 @@ void ChildGameControl::InitDP(Container& container) {
   c.gameDataMgr = HandleOf(container.TryResolve<GameDataMgr>());
   c.levelCtl = HandleOf(container.TryResolve<LevelControl>());
   c.uiCtl = HandleOf(container.TryResolve<UIControl>());
+  c.screenMessageMgr = HandleOf(container.TryResolve<ScreenMessageMgr>());
   c.playerInput = HandleOf(container.TryResolve<PlayerInput>());
   c.cameraCtl = HandleOf(container.TryResolve<CameraControl>());
   c.game = HandleOf(container.TryResolve<GameWorld>());
   c.directoryMgr = container.TryResolve<IDirectoryMgr>();
   c.gameModeMgr = container.TryResolve<IGameModeMgr>();
   c.eventMgr = HandleOf(container.TryResolve<GameEventMgr>());
+  c.hitboxDebugPool = container.TryResolve<HitboxDebug::Pool>();
   SetCollaborators(std::move(c));
 }
 

@@ -16,6 +16,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "foundation/debug/HitboxDebug.h"
 #include "foundation/types/GameTypes.h"
 
 namespace hw {
@@ -37,6 +38,7 @@ class IPlayerInteractTrigger;
 class ISupportableFather;
 class LevelControl;
 class PlayerInput;
+class ScreenMessageMgr;
 class UIControl;
 class BoomManager;
 
@@ -110,12 +112,15 @@ class ChildGameControl : public Component, public IChildGameControl {
     Handle<GameDataMgr> gameDataMgr;
     Handle<LevelControl> levelCtl;
     Handle<UIControl> uiCtl;
+    Handle<ScreenMessageMgr> screenMessageMgr;
     Handle<PlayerInput> playerInput;
     Handle<CameraControl> cameraCtl;
     Handle<GameWorld> game;
     std::shared_ptr<IDirectoryMgr> directoryMgr;
     std::shared_ptr<IGameModeMgr> gameModeMgr;
     Handle<GameEventMgr> eventMgr;
+    // Injected for debugging; the controller draws no markers.
+    std::shared_ptr<HitboxDebug::Pool> hitboxDebugPool;
   };
   void SetCollaborators(Collaborators c);
 

@@ -21,15 +21,16 @@
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/input/SdlEventPump.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/platform/PlatformSdks.h"
 #include "engine/render/HeadlessBackend.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlWindowBackend.h"
 #include "foundation/i18n/LocalizationTypes.h"
 #include "foundation/i18n/i18nUtil.h"
-#include "startup/GameComposition.h"
 #include "foundation/store/LocalStore.h"
 #include "run/world/FixedRunSeed.h"
+#include "startup/GameComposition.h"
 
 namespace hw::app {
 
@@ -78,6 +79,8 @@ bool GameApp::Init() {
   std::filesystem::create_directories(dataDir, ec);
   if (ec) log::Warn("[GameApp].[Init]: cannot create the save folder ", dataDir, ": ", ec.message());
   store_ = PreferenceStore::Open(dataDir);
+  // The outside services' desktop stand-ins write what would be sent beside the save.
+  PlatformSdks::Install(*engine_, dataDir);
   LocalStore::SetStore(store_);
 
   if (!InstallEngineLayers()) return false;
