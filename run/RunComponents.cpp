@@ -12,6 +12,7 @@
 #include "run/tables/GameSetting.h"
 #include "run/ui/UIControl.h"
 #include "run/world/GameWorld.h"
+#include "run/world/LevelSceneName.h"
 
 namespace hw {
 
@@ -21,6 +22,12 @@ void ReadRandomLevelPool(DayLevelMgr& mgr, const nlohmann::json& value) {
   if (Json::ReadTree(value, pool) == JsonReadResult::Invalid) {
     log::Warn("[RunComponents].[DayLevelMgr]: randomLevelPool is not a list of {sceneType, sceneName}");
     return;
+  }
+  for (std::size_t i = 0; i < pool.size(); ++i) {
+    if (LevelSceneName::IsLevelScene(pool[i].sceneName)) continue;
+    log::Warn("[RunComponents].[DayLevelMgr]: randomLevelPool entry ", i, " names '", pool[i].sceneName,
+              "', which is no level scene; playing ", LevelSceneName::NIGHT_SCENE);
+    pool[i].sceneName = LevelSceneName::NIGHT_SCENE;
   }
   mgr.randomLevelPool = std::move(pool);
 }

@@ -31,6 +31,11 @@ void FatherTriggerLink::SetInvincibility(bool value) {
   if (FatherGameControl* c = control()) c->invincibility = value;
 }
 
+bool FatherTriggerLink::IsControlEnabled() const {
+  FatherGameControl* c = control();
+  return c && c->enabled();
+}
+
 void FatherTriggerLink::Drink() {
   if (Father* f = father()) f->Drink();
 }

@@ -18,6 +18,8 @@ class FatherTriggerLink : public Component, public IFatherTriggerControl, public
   void SetSpeed(float value) override;
   void stopMove() override;
   void SetInvincibility(bool value) override;
+  // The father's controller's own enabled state, not this link's.
+  bool IsControlEnabled() const override;
 
   void Drink() override;
   void OnStartGoHome() override;

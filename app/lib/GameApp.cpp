@@ -47,6 +47,26 @@ std::string FindAssetsDir(const AppOptions& options) {
   return "assets";
 }
 
+bool IsGameAssetsDir(const std::string& dir) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(std::filesystem::path(dir) / "scenes" / "SystemScene.json", ec);
+}
+
+std::vector<InputScriptEvent> DropUnknownInputNames(std::vector<InputScriptEvent> events, const std::string& source) {
+  std::vector<InputScriptEvent> kept;
+  kept.reserve(events.size());
+  for (auto& e : events) {
+    bool named = e.kind == InputScriptEvent::Kind::Press || e.kind == InputScriptEvent::Kind::Release;
+    if (named && !Input::IsButtonName(e.name) && SDL_GetKeyFromName(e.name.c_str()) == SDLK_UNKNOWN) {
+      log::Warn("[GameApp].[Init]: ", source, " line ", e.line, ": '", e.name,
+                "' is no key or on-screen button; line skipped");
+      continue;
+    }
+    kept.push_back(std::move(e));
+  }
+  return kept;
+}
+
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
@@ -71,7 +91,11 @@ bool GameApp::Init() {
     engine_->SetService(std::make_shared<FixedRunSeed>(FixedRunSeed{static_cast<std::uint32_t>(seed)}));
   assetsDir_ = FindAssetsDir(options_);
   engine_->SetAssetsDir(assetsDir_);
-  if (!std::filesystem::exists(assetsDir_)) log::Warn("[GameApp].[Init]: assets folder not found: ", assetsDir_);
+  // Without its data the game would open on an empty screen: better to say so and stop.
+  if (!IsGameAssetsDir(assetsDir_)) {
+    log::Error("[GameApp].[Init]: ", assetsDir_, " is not the game's assets folder (no scenes/SystemScene.json)");
+    return false;
+  }
 
   // The game never fails to start because of its save: the store falls back by itself.
   std::string dataDir = ResolveDataDir(options_);
@@ -116,7 +140,7 @@ bool GameApp::InstallEngineLayers() {
       log::Error("[GameApp].[Init]: cannot read the input script ", options_.inputScript);
       return false;
     }
-    InputScriptPlayer::Install(e, input, std::move(*events));
+    InputScriptPlayer::Install(e, input, DropUnknownInputNames(std::move(*events), options_.inputScript));
   }
   AudioEngine::InstallDefault(e, Resources(assetsDir_), options_.headless);
   InstallLocalisation();

@@ -2,8 +2,10 @@
 // Runs the game: sets up the engine, the save and the scenes, then the window or headless loop.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/lib/AppOptions.h"
+#include "engine/input/InputScript.h"
 
 namespace hw {
 class Engine;
@@ -41,5 +43,10 @@ class GameApp {
 };
 
 std::string FindAssetsDir(const AppOptions& options);
+// A folder holding the game's data (its system scene), not just any folder.
+bool IsGameAssetsDir(const std::string& dir);
+// The script's events without those naming no key or on-screen button, each with a warning
+// naming its line.
+std::vector<InputScriptEvent> DropUnknownInputNames(std::vector<InputScriptEvent> events, const std::string& source);
 
 }  // namespace hw::app

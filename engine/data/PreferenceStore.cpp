@@ -265,16 +265,26 @@ bool PreferenceStore::Execute(const char* sql) {
   return true;
 }
 
-std::optional<PreferenceStore::Row> PreferenceStore::ReadRow(std::string_view key) {
+std::optional<PreferenceStore::Row> PreferenceStore::ReadRow(std::string_view key, PrefRead* status) {
+  auto report = [status](PrefRead value) {
+    if (status != nullptr) *status = value;
+  };
+  report(PrefRead::Failed);
   if (impl->db == nullptr) return std::nullopt;
   sqlite3_stmt* stmt = impl->select.Use();
   BindText(stmt, 1, key);
   int rc = sqlite3_step(stmt);
-  if (rc == SQLITE_DONE) return std::nullopt;
-  if (rc != SQLITE_ROW) {
-    log::Warn("[PreferenceStore].Read: reading '", key, "' failed: ", sqlite3_errmsg(impl->db));
+  if (rc == SQLITE_DONE) {
+    sqlite3_reset(stmt);
+    report(PrefRead::Absent);
     return std::nullopt;
   }
+  if (rc != SQLITE_ROW) {
+    log::Warn("[PreferenceStore].Read: reading '", key, "' failed: ", sqlite3_errmsg(impl->db));
+    sqlite3_reset(stmt);
+    return std::nullopt;
+  }
+  report(PrefRead::Found);
   const unsigned char* kindText = sqlite3_column_text(stmt, 0);
   std::optional<PrefKind> kind =
       KindFromName(kindText != nullptr ? reinterpret_cast<const char*>(kindText) : std::string_view());
@@ -407,6 +417,13 @@ std::optional<std::string> PreferenceStore::FindString(std::string_view key) {
   std::optional<Row> row = ReadRow(key);
   if (!row || row->kind != PrefKind::String) return std::nullopt;
   return std::move(row->text);
+}
+
+PrefIntRead PreferenceStore::ReadInt(std::string_view key) {
+  PrefIntRead result;
+  std::optional<Row> row = ReadRow(key, &result.status);
+  if (row && row->kind == PrefKind::Int) result.value = row->intValue;
+  return result;
 }
 
 std::int64_t PreferenceStore::GetInt(std::string_view key, std::int64_t defaultValue) {

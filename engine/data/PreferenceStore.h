@@ -17,6 +17,16 @@ namespace hw {
 
 enum class PrefKind { Int, Float, String };
 
+// How a read went: the key was there (its value may still be of another kind or unreadable),
+// was not there, or the save could not be read at all.
+enum class PrefRead { Found, Absent, Failed };
+
+struct PrefIntRead {
+  PrefRead status = PrefRead::Absent;
+  // Set only when the key holds an int.
+  std::optional<std::int64_t> value;
+};
+
 class PreferenceStore {
  public:
   static constexpr const char* FileName = "prefs.db";
@@ -58,6 +68,8 @@ class PreferenceStore {
   std::optional<std::int64_t> FindInt(std::string_view key);
   std::optional<float> FindFloat(std::string_view key);
   std::optional<std::string> FindString(std::string_view key);
+  // Tells a missing key from a failed read, for callers that must not act on a failed one.
+  PrefIntRead ReadInt(std::string_view key);
 
   std::int64_t GetInt(std::string_view key, std::int64_t defaultValue);
   float GetFloat(std::string_view key, float defaultValue);
@@ -85,7 +97,7 @@ class PreferenceStore {
   void CloseDatabase();
   bool MoveAside(std::filesystem::path& aside);
   void OpenFallbackInMemory();
-  std::optional<Row> ReadRow(std::string_view key);
+  std::optional<Row> ReadRow(std::string_view key, PrefRead* status = nullptr);
   bool CanWrite(std::string_view key);
   void WriteRow(std::string_view key, const Row& row);
   bool Execute(const char* sql);

@@ -23,6 +23,57 @@ void DrawContext::ReleaseTextures() {
     for (auto& [name, t] : byName) SDL_DestroyTexture(t);
     byName.clear();
   }
+  for (auto& [name, t] : silhouettes_)
+    if (t) SDL_DestroyTexture(t);
+  silhouettes_.clear();
+  for (auto& [name, t] : scratch_)
+    if (t) SDL_DestroyTexture(t);
+  scratch_.clear();
+}
+
+SDL_Texture* DrawContext::SilhouetteTexture(std::string_view name) {
+  if (artVersion_ != art_.version()) {
+    ReleaseTextures();
+    artVersion_ = art_.version();
+  }
+  if (auto it = silhouettes_.find(name); it != silhouettes_.end()) return it->second;
+  SDL_Texture* tex = nullptr;
+  if (SDL_Surface* s = art_.CreateSurface(name)) {
+    if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0)) {
+      SDL_LockSurface(rgba);
+      for (int y = 0; y < rgba->h; ++y) {
+        auto* row = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) row[x * 4] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
+      }
+      SDL_UnlockSurface(rgba);
+      tex = SDL_CreateTextureFromSurface(renderer_, rgba);
+      SDL_FreeSurface(rgba);
+    }
+    SDL_FreeSurface(s);
+  }
+  if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  silhouettes_.emplace(std::string(name), tex);
+  return tex;
+}
+
+SDL_Texture* DrawContext::ScratchTexture(std::string_view key, int w, int h) {
+  auto it = scratch_.find(key);
+  if (it != scratch_.end()) {
+    int tw = 0, th = 0;
+    if (it->second && SDL_QueryTexture(it->second, nullptr, nullptr, &tw, &th) == 0 && tw == w && th == h)
+      return it->second;
+    if (it->second) SDL_DestroyTexture(it->second);
+    scratch_.erase(it);
+  }
+  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+  if (tex) {
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  } else {
+    log::Warn("[DrawContext].[ScratchTexture]: ", SDL_GetError());
+  }
+  scratch_.emplace(std::string(key), tex);
+  return tex;
 }
 
 SDL_Texture* DrawContext::SpriteTexture(std::string_view name, bool flipX, bool flipY) {
@@ -79,6 +130,25 @@ void DrawContext::DrawTexture(SDL_Texture* texture, const Rect& screenRect, Colo
   SDL_FPoint center{pivot.x * r.w, (1 - pivot.y) * r.h};
   SDL_RenderCopyExF(renderer_, texture, nullptr, &r, -angle, &center, static_cast<SDL_RendererFlip>(flip));
   ++drawCalls_;
+}
+
+void DrawContext::DrawTexturePart(SDL_Texture* texture, const Rect& r, const Rect& uv, Color tint) {
+  if (!texture) return;
+  if (uv == Rect{0, 0, 1, 1}) {
+    DrawTexture(texture, r, tint);
+    return;
+  }
+  // The vertex colours tint; a mod left from a plain copy must not tint twice.
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  Mesh m;
+  int a = m.AddVertex({r.x, r.y, 0}, tint, {uv.x, uv.y});
+  int b = m.AddVertex({r.x, r.yMax(), 0}, tint, {uv.x, uv.yMax()});
+  int c = m.AddVertex({r.xMax(), r.yMax(), 0}, tint, {uv.xMax(), uv.yMax()});
+  int d = m.AddVertex({r.xMax(), r.y, 0}, tint, {uv.xMax(), uv.y});
+  m.AddTriangle(a, b, c);
+  m.AddTriangle(c, d, a);
+  DrawMesh(m, texture);
 }
 
 bool DrawContext::DrawMesh(const Mesh& mesh, SDL_Texture* texture, const std::function<Vec2(Vec3)>& toScreen) {

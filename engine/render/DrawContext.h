@@ -33,6 +33,11 @@ class DrawContext {
   // Flipped textures are mirrored art with an upright label, drawn without a flip.
   SDL_Texture* SpriteTexture(std::string_view name, bool flipX = false, bool flipY = false);
 
+  // The sprite's shape in white with its own alpha (outlines tint it); same lifetime rules.
+  SDL_Texture* SilhouetteTexture(std::string_view name);
+  // A streaming RGBA32 texture kept by key for effects that write pixels each frame.
+  SDL_Texture* ScratchTexture(std::string_view key, int w, int h);
+
   SDL_FRect ToSdl(const Rect& screenRect) const;
   void Clear(Color c);
   void FillRect(const Rect& screenRect, Color c);
@@ -40,6 +45,8 @@ class DrawContext {
   // rectangle from its bottom left).
   void DrawTexture(SDL_Texture* texture, const Rect& screenRect, Color tint, bool flipX = false, bool flipY = false,
                    float angle = 0, Vec2 pivot = {0.5f, 0.5f});
+  // The part uv (fractions from the bottom left) of the texture into the rectangle.
+  void DrawTexturePart(SDL_Texture* texture, const Rect& screenRect, const Rect& uv, Color tint);
   // toScreen maps a vertex position to a screen point; without it positions are screen points.
   bool DrawMesh(const Mesh& mesh, SDL_Texture* texture, const std::function<Vec2(Vec3)>& toScreen = {});
 
@@ -55,6 +62,8 @@ class DrawContext {
   int artVersion_ = -1;
   // By flip: none, x, y, both.
   std::array<std::map<std::string, SDL_Texture*, std::less<>>, 4> textures_;
+  std::map<std::string, SDL_Texture*, std::less<>> silhouettes_;
+  std::map<std::string, SDL_Texture*, std::less<>> scratch_;
   int drawCalls_ = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/HeadlessBackend.h"
+#include "engine/render/MaterialEffects.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace hw {
@@ -129,8 +130,16 @@ void Renderer::DrawSprite(DrawContext& ctx, const Camera& camera, SpriteRenderer
   if (flipX) pivot.x = 1 - pivot.x;
   if (scale.y < 0) pivot.y = 1 - pivot.y;
   // The flip is in the texture, so a placeholder's label is not drawn mirrored.
-  ctx.DrawTexture(ctx.SpriteTexture(sprite.sprite, flipX, scale.y < 0), {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y},
-                  sprite.FinalColor(), false, false, sprite.transform().rotation(), pivot);
+  Rect rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  const Material& m = sprite.material();
+  if (m.shader() == MaterialEffects::kOutline || m.shader() == MaterialEffects::kGrabGlass ||
+      m.shader() == MaterialEffects::kGrabGlassAlt) {
+    MaterialEffects::DrawSprite(ctx, sprite.sprite, rect, {0, 0, 1, 1}, sprite.color, &m, flipX, scale.y < 0,
+                                sprite.transform().rotation(), pivot);
+    return;
+  }
+  ctx.DrawTexture(ctx.SpriteTexture(sprite.sprite, flipX, scale.y < 0), rect, sprite.FinalColor(), false, false,
+                  sprite.transform().rotation(), pivot);
 }
 
 void Renderer::DrawWorld(DrawContext& ctx) {

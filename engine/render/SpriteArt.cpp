@@ -99,6 +99,12 @@ bool SpriteArt::ReadDesc(const nlohmann::json& j, const std::string& where, Desc
   }
   if (j.contains("size") && !ReadPair(j["size"], d.size)) log::Warn("[SpriteArt].[ReadDesc]: ", where, " bad size");
   if (j.contains("pivot") && !ReadPair(j["pivot"], d.pivot)) log::Warn("[SpriteArt].[ReadDesc]: ", where, " bad pivot");
+  if (auto b = j.find("border"); b != j.end()) {
+    if (b->is_array() && b->size() == 4 && std::all_of(b->begin(), b->end(), [](auto& v) { return v.is_number(); }))
+      for (std::size_t i = 0; i < 4; ++i) d.border[i] = std::max(0.0f, (*b)[i].get<float>());
+    else
+      log::Warn("[SpriteArt].[ReadDesc]: ", where, " bad border (left, bottom, right, top pixels)");
+  }
   d.size.x = std::max(d.size.x, 0.01f);
   d.size.y = std::max(d.size.y, 0.01f);
   d.outline = j.value("outline", "");
@@ -149,6 +155,11 @@ Vec2 SpriteArt::SizeOf(std::string_view name) const {
 Vec2 SpriteArt::PivotOf(std::string_view name) const {
   auto it = sprites_.find(name);
   return it == sprites_.end() ? Vec2{0.5f, 0.5f} : it->second.pivot;
+}
+
+std::array<float, 4> SpriteArt::BorderOf(std::string_view name) const {
+  auto it = sprites_.find(name);
+  return it == sprites_.end() ? std::array<float, 4>{} : it->second.border;
 }
 
 void SpriteArt::SetPalette(std::string_view name) {

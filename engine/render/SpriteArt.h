@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -38,6 +39,9 @@ class SpriteArt {
   // Native size in world units and pivot (fractions, from the bottom left).
   Vec2 SizeOf(std::string_view name) const;
   Vec2 PivotOf(std::string_view name) const;
+  // Nine-slice borders in pixels (left, bottom, right, top), from the description's
+  // "border"; zero when it has none.
+  std::array<float, 4> BorderOf(std::string_view name) const;
 
   const std::string& palette() const { return palette_; }
   bool HasPalette(std::string_view name) const { return palettes_.count(std::string(name)) > 0; }
@@ -62,6 +66,7 @@ class SpriteArt {
   struct Desc {
     Vec2 size{1, 1};
     Vec2 pivot{0.5f, 0.5f};
+    std::array<float, 4> border{};
     std::vector<Shape> shapes;
     std::string outline;
     std::string label;

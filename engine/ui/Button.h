@@ -1,9 +1,12 @@
 #pragma once
 // A clickable widget: a click (press and release over it) calls its listeners while it is
-// interactable and enabled.
+// interactable and enabled, then the handler bound in scene data.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UiAction.h"
+#include "engine/ui/UiEventBinding.h"
 
 namespace hw {
 
@@ -11,6 +14,9 @@ class Button : public Component, public IPointerClickHandler {
  public:
   bool interactable = true;
   UiAction<> onClick;
+  // The click bound in scene data, called after the code listeners.
+  Handle<GameObject> onClickTarget;
+  std::string onClickMethod;
 
   void OnPointerClick(PointerEventData& e) override;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectMask.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace hw {
 
@@ -20,7 +20,7 @@ RectTransform& Graphic::rectTransform() const {
 bool Graphic::ClipRect(Rect& out) const {
   bool clipped = false;
   for (const GameObject* g = gameObject().parent(); g; g = g->parent()) {
-    auto* mask = g->GetComponent<RectMask>();
+    auto* mask = g->GetComponent<RectMask2D>();
     if (!mask || !mask->isActiveAndEnabled()) continue;
     Rect m = mask->rectTransform().ScreenRect();
     if (!clipped) {
@@ -35,7 +35,22 @@ bool Graphic::ClipRect(Rect& out) const {
   return clipped;
 }
 
-void Graphic::AddDrawItems(std::vector<UiDrawItem>&) const {}
+void Graphic::AddDrawItems(std::vector<UiDrawItem>& out) const { AddMeshItem(out); }
+
+bool Graphic::AddMeshItem(std::vector<UiDrawItem>& out) const {
+  mesh_.Clear();
+  if (!PopulateMesh(mesh_) || mesh_.indices().empty()) return false;
+  UiDrawItem item;
+  item.kind = UiDrawItem::Kind::Mesh;
+  item.mesh = &mesh_;
+  item.sprite = meshTexture();
+  item.color = color;
+  item.material = material;
+  item.rect = rectTransform().ScreenRect();
+  item.clipped = ClipRect(item.clip);
+  out.push_back(std::move(item));
+  return true;
+}
 
 bool Graphic::RaycastHit(Vec2 screenPoint) const {
   if (!rectTransform().ScreenRect().Contains(screenPoint)) return false;

@@ -4,13 +4,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/ui/RectMask.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace hw {
 
 void RecyclingList::Awake() {
   if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
-  if (!gameObject().GetComponent<RectMask>()) gameObject().AddComponent<RectMask>();
+  if (!gameObject().GetComponent<RectMask2D>()) gameObject().AddComponent<RectMask2D>();
   if (!content.Get()) {
     GameObject* c = engine().CreateGameObject("Content", &transform());
     content = c->AddComponent<RectTransform>()->GetHandle<RectTransform>();

@@ -1,6 +1,7 @@
 #pragma once
 // One thing the UI draws, in screen pixels (origin bottom left): a sprite or plain quad,
 // a text, or a custom mesh, each clipped to an optional rectangle.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 namespace hw {
 
+class Material;
 class Mesh;
 
 struct UiDrawItem {
@@ -17,7 +19,8 @@ struct UiDrawItem {
   Rect rect{};
   Rect uv{0, 0, 1, 1};  // part of the sprite shown, fractions from the bottom left
   Color color{};
-  std::string sprite;  // empty: a plain coloured quad
+  std::string sprite;                        // empty: a plain coloured quad
+  std::shared_ptr<const Material> material;  // null: drawn plainly
   bool clipped = false;
   Rect clip{};
   // Text

@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialEffects.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
@@ -84,25 +86,15 @@ UiPainter::TextTexture UiPainter::TextureFor(DrawContext& ctx, const std::string
 
 void UiPainter::DrawQuad(DrawContext& ctx, const UiDrawItem& item) {
   if (item.sprite.empty()) {
-    ctx.FillRect(item.rect, item.color);
+    Color c = item.color;
+    if (item.material) {
+      Color t = item.material->Tint();
+      c = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
+    }
+    ctx.FillRect(item.rect, c);
     return;
   }
-  SDL_Texture* tex = ctx.SpriteTexture(item.sprite);
-  if (item.uv == Rect{0, 0, 1, 1}) {
-    ctx.DrawTexture(tex, item.rect, item.color);
-    return;
-  }
-  // A part of the sprite (a fill): a textured quad with its texture fractions.
-  Mesh m;
-  const Rect& r = item.rect;
-  const Rect& uv = item.uv;
-  int a = m.AddVertex({r.x, r.y, 0}, item.color, {uv.x, uv.y});
-  int b = m.AddVertex({r.x, r.yMax(), 0}, item.color, {uv.x, uv.yMax()});
-  int c = m.AddVertex({r.xMax(), r.yMax(), 0}, item.color, {uv.xMax(), uv.yMax()});
-  int d = m.AddVertex({r.xMax(), r.y, 0}, item.color, {uv.xMax(), uv.y});
-  m.AddTriangle(a, b, c);
-  m.AddTriangle(c, d, a);
-  ctx.DrawMesh(m, tex);
+  MaterialEffects::DrawSprite(ctx, item.sprite, item.rect, item.uv, item.color, item.material.get());
 }
 
 void UiPainter::DrawText(DrawContext& ctx, const UiDrawItem& item) {

@@ -5,9 +5,11 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/MaterialEffects.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiPainter.h"
 
@@ -70,8 +72,7 @@ void UiSystem::ConnectLayers() {
   if (!drawPass_.Connected()) {
     if (auto* renderer = engine_.GetService<Renderer>()) {
       if (!painter_) painter_ = std::make_unique<UiPainter>();
-      drawPass_ = renderer->AddPass("ui", Renderer::kUiPass,
-                                    [this](DrawContext& ctx) { painter_->Draw(ctx, BuildDrawList()); });
+      drawPass_ = renderer->AddPass("ui", Renderer::kUiPass, [this](DrawContext& ctx) { Draw(ctx); });
       if (!spriteInfo_)
         spriteInfo_ = [this](std::string_view sprite, SpriteInfo& out) { return SpriteInfoFromArt(sprite, out); };
     }
@@ -94,6 +95,8 @@ bool UiSystem::SpriteInfoFromArt(std::string_view sprite, SpriteInfo& out) {
   out.pixelSize = it->second;
   Vec2 world = renderer->art().SizeOf(sprite);
   out.pixelsPerUnit = world.x > 0 ? it->second.x / world.x : 100;
+  auto b = renderer->art().BorderOf(sprite);
+  out.border = {b[0], b[1], b[2], b[3]};
   return true;
 }
 
@@ -143,6 +146,44 @@ std::vector<UiDrawItem> UiSystem::BuildDrawList() const {
   std::vector<UiDrawItem> items;
   for (Graphic* g : GraphicsInDrawOrder()) g->AddDrawItems(items);
   return items;
+}
+
+}  // namespace hw
+
+namespace hw {
+
+Connection UiSystem::AddScreenEffect(int canvasOrder, std::shared_ptr<const Material> material) {
+  auto alive = std::make_shared<bool>(true);
+  ScreenEffect e{canvasOrder, std::move(material), alive};
+  auto at = std::upper_bound(effects_.begin(), effects_.end(), e,
+                             [](const ScreenEffect& a, const ScreenEffect& b) { return a.order < b.order; });
+  effects_.insert(at, std::move(e));
+  return Connection(alive);
+}
+
+FontMetrics& UiSystem::fontMetrics() {
+  if (!fonts_) fonts_ = std::make_unique<FontMetrics>();
+  return *fonts_;
+}
+
+void UiSystem::Draw(DrawContext& ctx) {
+  if (!painter_) painter_ = std::make_unique<UiPainter>();
+  std::erase_if(effects_, [](const ScreenEffect& e) { return !*e.alive; });
+  auto effects = effects_;
+  std::size_t next = 0;
+  auto drawEffectsBelow = [&](const Canvas* c) {
+    for (; next < effects.size() && (!c || effects[next].order < c->sortingOrder); ++next)
+      if (*effects[next].alive && effects[next].material) MaterialEffects::DrawScreen(ctx, *effects[next].material);
+  };
+  for (Canvas* c : canvases()) {
+    drawEffectsBelow(c);
+    std::vector<Graphic*> graphics;
+    Collect(c->gameObject(), graphics);
+    std::vector<UiDrawItem> items;
+    for (Graphic* g : graphics) g->AddDrawItems(items);
+    painter_->Draw(ctx, items);
+  }
+  drawEffectsBelow(nullptr);
 }
 
 }  // namespace hw

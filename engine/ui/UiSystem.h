@@ -16,10 +16,13 @@
 namespace hw {
 
 class Canvas;
+class DrawContext;
 class Engine;
 class EventSystem;
+class FontMetrics;
 class GameObject;
 class Graphic;
+class Material;
 class UiPainter;
 
 class UiSystem {
@@ -48,22 +51,36 @@ class UiSystem {
   // converted through their cameras.
   std::vector<UiDrawItem> BuildDrawList() const;
 
+  // A full-screen material effect (the darkening) drawn among the canvases: over every
+  // canvas whose sorting order is at most canvasOrder, under the rest. Kept while connected.
+  [[nodiscard]] Connection AddScreenEffect(int canvasOrder, std::shared_ptr<const Material> material);
+  // The UI pass: each canvas in order with the screen effects between them.
+  void Draw(DrawContext& ctx);
+
   EventSystem& eventSystem() { return *events_; }
+  FontMetrics& fontMetrics();
 
   // Attaches to the input and render layers once they exist: pointers from the input
   // service, a draw pass after the world, sprite sizes from the sprite art. Runs each frame.
   void ConnectLayers();
 
  private:
+  struct ScreenEffect {
+    int order;
+    std::shared_ptr<const Material> material;
+    std::shared_ptr<bool> alive;
+  };
   bool SpriteInfoFromArt(std::string_view sprite, SpriteInfo& out);
 
   Engine& engine_;
   std::vector<Handle<Canvas>> canvases_;
+  std::vector<ScreenEffect> effects_;
   SpriteInfoProvider spriteInfo_;
   std::unique_ptr<EventSystem> events_;
   ScopedConnection inputHook_;
   ScopedConnection drawPass_;
   std::unique_ptr<UiPainter> painter_;
+  std::unique_ptr<FontMetrics> fonts_;
   std::map<std::string, Vec2, std::less<>> artSizes_;
   bool inputConnected_ = false;
 };

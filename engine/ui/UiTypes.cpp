@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Slider.h"
@@ -35,6 +35,7 @@ void RegisterUiTypes() {
       .Field("fillMethod", &Image::fillMethod)
       .Field("fillOrigin", &Image::fillOrigin)
       .Field("fillAmount", &Image::fillAmount)
+      .Field("fillCenter", &Image::fillCenter)
       .Field("preserveAspect", &Image::preserveAspect);
   r.Register<Text>("Text")
       .Custom("text",
@@ -46,9 +47,13 @@ void RegisterUiTypes() {
       .Field("fontSize", &Text::fontSize)
       .Field("alignment", &Text::alignment)
       .Field("lineSpacing", &Text::lineSpacing)
-      .Field("richText", &Text::richText);
-  r.Register<Button>("Button").Field("interactable", &Button::interactable);
-  r.Register<RectMask>("RectMask");
+      .Field("richText", &Text::richText)
+      .Field("horizontalOverflow", &Text::horizontalOverflow);
+  r.Register<Button>("Button")
+      .Field("interactable", &Button::interactable)
+      .Field("onClickTarget", &Button::onClickTarget)
+      .Field("onClickMethod", &Button::onClickMethod);
+  r.Register<RectMask2D>("RectMask2D");
   r.Register<VerticalLayout>("VerticalLayout")
       .Field("spacing", &VerticalLayout::spacing)
       .Field("paddingLeft", &VerticalLayout::paddingLeft)

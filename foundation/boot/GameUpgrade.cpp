@@ -12,7 +12,13 @@ GameUpgrade::GameUpgrade(PreferenceStore& store) {
     store.SetInt(kVersionKey, kCurrentVersion);
     return;
   }
-  if (store.FindInt(kVersionKey) == kCurrentVersion) return;
+  PrefIntRead version = store.ReadInt(kVersionKey);
+  if (version.status == PrefRead::Failed) {
+    // Emptying a save we could not read would lose it for nothing; try again next start.
+    log::Warn("[GameUpgrade]: could not read the save's version; the version check is skipped");
+    return;
+  }
+  if (version.value == kCurrentVersion) return;
   log::Info("[GameUpgrade]: the save is not of version ", kCurrentVersion, "; starting a fresh one");
   // One scope, so a crash leaves the old save or the stamped empty one, never a wiped
   // save without its stamp.

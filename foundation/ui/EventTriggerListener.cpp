@@ -1,6 +1,7 @@
 #include "foundation/ui/EventTriggerListener.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiEventBinding.h"
 
 namespace hw {
 
@@ -9,12 +10,13 @@ EventTriggerListener* EventTriggerListener::Get(GameObject& g) {
   return g.AddComponent<EventTriggerListener>();
 }
 
-void EventTriggerListener::Call(const Callback& cb) {
+void EventTriggerListener::Call(const Callback& cb, const std::string& method) {
   // Copied: a call-back may replace itself.
   if (cb) {
     Callback keep = cb;
     keep(gameObject());
   }
+  UiEventBinding::Invoke(target, method, "EventTriggerListener");
 }
 
 }  // namespace hw

@@ -6,7 +6,12 @@
 namespace hw {
 
 void RegisterFoundationUiTypes() {
-  ComponentRegistry::Instance().Register<EventTriggerListener>("EventTriggerListener");
+  ComponentRegistry::Instance()
+      .Register<EventTriggerListener>("EventTriggerListener")
+      .Field("target", &EventTriggerListener::target)
+      .Field("onDownMethod", &EventTriggerListener::onDownMethod)
+      .Field("onUpMethod", &EventTriggerListener::onUpMethod)
+      .Field("onClickMethod", &EventTriggerListener::onClickMethod);
 }
 
 }  // namespace hw

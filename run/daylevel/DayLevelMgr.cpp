@@ -42,7 +42,8 @@ void DayLevelMgr::Setup(Handle<IGameWorld> world, std::shared_ptr<IUserBehaviorU
   if (progress_) connections_ += progress_->UnlockChangedEvent().Subscribe([this] { RebuildRandomPool(); });
 }
 
-int DayLevelMgr::getDay() const { return LocalStore::GetInt(kDayCountKey, 1); }
+// A save edited below day 1 reads as day 1.
+int DayLevelMgr::getDay() const { return std::max(1, LocalStore::GetInt(kDayCountKey, 1)); }
 
 int DayLevelMgr::GetCurLevelProces() const {
   int maxDay = setting_ ? setting_->maxDay() : 0;
@@ -50,11 +51,35 @@ int DayLevelMgr::GetCurLevelProces() const {
 }
 
 int DayLevelMgr::GetChosenDay() {
-  if (!LocalStore::HasKey(kChosenDayKey)) return autoChooseLevel;
-  int chosen = LocalStore::GetInt(kChosenDayKey, 0);
-  if (GetDayConfig(chosen)) return chosen;
-  LocalStore::DeleteKey(kChosenDayKey);
-  return GetCurLevelProces();
+  if (LocalStore::HasKey(kChosenDayKey)) {
+    int chosen = LocalStore::GetInt(kChosenDayKey, 0);
+    if (IsPlayable(chosen)) return chosen;
+    log::Warn("[DayLevelMgr]: the chosen day ", chosen, " has no levels; forgetting the choice");
+    LocalStore::DeleteKey(kChosenDayKey);
+    return PlayableDay(GetCurLevelProces());
+  }
+  return PlayableDay(autoChooseLevel);
+}
+
+bool DayLevelMgr::IsPlayable(int dayNum) const {
+  const DayLevelConfig* day = GetDayConfig(dayNum);
+  return day && !FirstSceneName(*day).empty();
+}
+
+int DayLevelMgr::PlayableDay(int dayNum) const {
+  if (IsPlayable(dayNum)) return dayNum;
+  int progress = GetCurLevelProces();
+  if (progress != dayNum && IsPlayable(progress)) {
+    log::Warn("[DayLevelMgr]: day ", dayNum, " has no levels; playing the progress day ", progress);
+    return progress;
+  }
+  if (setting_)
+    for (const auto& day : setting_->dayLevelArr())
+      if (!FirstSceneName(day).empty()) {
+        log::Warn("[DayLevelMgr]: day ", dayNum, " has no levels; playing day ", day.dayNum);
+        return day.dayNum;
+      }
+  return dayNum;
 }
 
 const DayLevelConfig* DayLevelMgr::GetDayConfig(int dayNum) const {
@@ -112,10 +137,11 @@ void DayLevelMgr::chooseDay(int day) {
   if (!w || !config || w->state() != GameStateEnum::StartMenu || w->loadedSceneName().empty()) return;
   std::string first = FirstSceneName(*config);
   if (first.empty() || first == LevelSceneName::RANDOM || first == w->loadedSceneName()) return;
-  w->RestartGame();
+  // Not the run's restart: no run was played, so nothing is banked or reported.
+  w->ReloadForChosenDay();
 }
 
-std::vector<LevelRoom> DayLevelMgr::GetLevelSeqByConfig() {
+std::vector<LevelRoom> DayLevelMgr::GetLevelSeqByConfig(const std::string& loadedFirst) {
   LevelSequence sequence(
       randomLevelPoolList, [this](std::vector<std::string>&) { RebuildRandomPool(); }, engine().random());
   const DayLevelConfig* day = GetCurDayConfig();
@@ -123,7 +149,7 @@ std::vector<LevelRoom> DayLevelMgr::GetLevelSeqByConfig() {
     RebuildRandomPool();
     return {};
   }
-  return sequence.Build(*day);
+  return sequence.Build(*day, loadedFirst);
 }
 
 void DayLevelMgr::RebuildRandomPool() {

@@ -51,7 +51,8 @@ class DayLevelMgr : public Component {
   std::optional<DayDifficulty> GetDiffcultySetting();
   std::shared_ptr<GameEventConfig> getEventConfig();
   void chooseDay(int day);
-  std::vector<LevelRoom> GetLevelSeqByConfig();
+  // loadedFirst: the scene already loaded for level 1, which a "Random" level 1 keeps.
+  std::vector<LevelRoom> GetLevelSeqByConfig(const std::string& loadedFirst = {});
   // -1 means the chosen day.
   bool HasFirstPass(int dayNum = -1);
   LevelData GetLevelData(int dayNum = -1);
@@ -66,6 +67,10 @@ class DayLevelMgr : public Component {
 
  private:
   void OnEndGame(int day, bool victory);
+  // A configured day with at least one level.
+  bool IsPlayable(int dayNum) const;
+  // dayNum when it is playable, else the progress day, else the first playable configured day.
+  int PlayableDay(int dayNum) const;
   std::optional<DayDifficulty> LookUpDifficulty(const DayLevelConfig* day) const;
 
   Handle<IGameWorld> world_;

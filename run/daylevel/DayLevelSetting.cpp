@@ -12,15 +12,27 @@ namespace hw {
 namespace {
 constexpr int kSpecialDayFrom = 1000;
 
-void CheckScenes(const DayLevelConfig& day, const std::string& file) {
+constexpr int kMaxLevelCount = 50;
+
+// Bad entries are mended here, so the run never meets them: a name that is no level scene
+// plays the night scene (what the scene type of such a name already is), and a huge count
+// is capped before it builds a room list the size of the count.
+void CheckScenes(DayLevelConfig& day, const std::string& file) {
   for (std::size_t i = 0; i < day.levelConfigs.size(); ++i) {
-    const auto& entry = day.levelConfigs[i];
-    if (entry.sceneName != LevelSceneName::RANDOM && !LevelSceneName::IsLevelScene(entry.sceneName))
+    auto& entry = day.levelConfigs[i];
+    if (entry.sceneName != LevelSceneName::RANDOM && !LevelSceneName::IsLevelScene(entry.sceneName)) {
       log::Warn("[DayLevelSetting].[Initialize]: ", file, " day ", day.dayNum, " entry ", i,
-                " names an unknown scene '", entry.sceneName, "'");
+                " names an unknown scene '", entry.sceneName, "', playing ", LevelSceneName::NIGHT_SCENE);
+      entry.sceneName = LevelSceneName::NIGHT_SCENE;
+    }
     if (entry.levelCount < 0)
       log::Warn("[DayLevelSetting].[Initialize]: ", file, " day ", day.dayNum, " entry ", i,
                 " has a negative levelCount");
+    if (entry.levelCount > kMaxLevelCount) {
+      log::Warn("[DayLevelSetting].[Initialize]: ", file, " day ", day.dayNum, " entry ", i, " has levelCount ",
+                entry.levelCount, ", capped at ", kMaxLevelCount);
+      entry.levelCount = kMaxLevelCount;
+    }
   }
 }
 }  // namespace

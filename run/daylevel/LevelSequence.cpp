@@ -22,7 +22,7 @@ bool RemoveFrom(std::vector<std::string>& pool, const std::string& name) {
 }
 }  // namespace
 
-std::vector<LevelRoom> LevelSequence::Build(const DayLevelConfig& day) {
+std::vector<LevelRoom> LevelSequence::Build(const DayLevelConfig& day, const std::string& loadedFirst) {
   std::vector<LevelRoom> rooms;
   rebuild_(pool_);
   int level = 0;
@@ -36,7 +36,13 @@ std::vector<LevelRoom> LevelSequence::Build(const DayLevelConfig& day) {
       ++level;
       if (entry.sceneName == LevelSceneName::RANDOM) {
         std::string following = (j == entry.levelCount && i + 1 < entries.size()) ? entries[i + 1].sceneName : "";
-        std::string drawn = Draw(previous, following);
+        std::string drawn;
+        if (level == 1 && !loadedFirst.empty()) {
+          drawn = loadedFirst;
+          if (!RemoveFrom(pool_, drawn)) RemoveFrom(pool_, Normalise(drawn));
+        } else {
+          drawn = Draw(previous, following);
+        }
         rooms.push_back({drawn, entry.roomCount, level, entry.difficulty});
         previous = drawn;
       } else {

@@ -20,8 +20,9 @@ class LevelSequence {
   LevelSequence(std::vector<std::string>& pool, PoolRebuild rebuild, Random& random)
       : pool_(pool), rebuild_(std::move(rebuild)), random_(random) {}
 
-  // The pool is rebuilt first.
-  std::vector<LevelRoom> Build(const DayLevelConfig& day);
+  // The pool is rebuilt first. A "Random" level 1 is loadedFirst when one is given (the scene
+  // already on screen), taken from the pool like a draw, so the later draws avoid it.
+  std::vector<LevelRoom> Build(const DayLevelConfig& day, const std::string& loadedFirst = {});
 
   // A pool scene other than previous and following where the pool allows it; the drawn
   // scene leaves the pool. "NightScene" when nothing is unlocked.

@@ -40,6 +40,7 @@ void EndLevelDirector::OnTriggerEnter2D(Collider2D& other) {
 
 void EndLevelDirector::PassLevel() {
   if (hasPass) return;
+  if (LevelControl* levelCtl = levelCtl_.Get(); levelCtl && levelCtl->IsLevelOver()) return;
   hasPass = true;
   if (UIControl* ui = uiCtl_.Get()) ui->HidePlayUI();
   float blend = 0;
@@ -53,7 +54,9 @@ void EndLevelDirector::PassLevel() {
 }
 
 void EndLevelDirector::OnCompleteMoveCamera() {
-  if (LevelControl* levelCtl = levelCtl_.Get()) levelCtl->EndLevel(true);
+  // The run may have ended during the blend.
+  LevelControl* levelCtl = levelCtl_.Get();
+  if (levelCtl && !levelCtl->IsLevelOver()) levelCtl->EndLevel(true);
 }
 
 }  // namespace hw

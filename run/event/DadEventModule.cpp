@@ -86,13 +86,18 @@ DadEvent GameEventMgr::DadEventModule::calculateDadEvent(bool allowSpit) {
 
 void GameEventMgr::DadEventModule::DropProtection() {
   GameEventMgr* mgr = eventMgr();
-  if (!mgr || !nextDadEvent || !IsDropKind(nextDadEvent->dadEvent)) return;
-  if (!(config->dropProtectTime > 0) || mgr->forbidCarEventTimestamp >= 0) return;
+  if (!mgr || !nextDadEvent) return;
+  // A spit holds the father and the catch holds the child until it ends, so a car released
+  // into it could not be answered: spits are kept clear of cars like drops.
+  const bool spit = nextDadEvent->dadEvent == DadEvent::Spit;
+  if (!spit && !IsDropKind(nextDadEvent->dadEvent)) return;
+  const float before = spit ? config->prespitProtectTime : config->predropProtectTime;
+  const float after = spit ? config->spitProtectTime : config->dropProtectTime;
+  if (!(after > 0) || mgr->forbidCarEventTimestamp >= 0) return;
   const double now = mgr->Now();
   const double t = std::max(nextDadEvent->beginTime, now);
-  if (config->predropProtectTime > 0 && now >= t - config->predropProtectTime)
-    mgr->forbidCarEventTimestamp = t + config->dropProtectTime;
-  if (nextDadEvent->beginTime <= now) mgr->forbidCarEventTimestamp = t + config->dropProtectTime;
+  if (before > 0 && now >= t - before) mgr->forbidCarEventTimestamp = t + after;
+  if (nextDadEvent->beginTime <= now) mgr->forbidCarEventTimestamp = t + after;
 }
 
 void GameEventMgr::DadEventModule::Update() {

@@ -1,7 +1,7 @@
 #pragma once
 // The father module: the father-event interval by speed level, spits due by the run
 // distance, drops allowed by the drop list, fake and front draws, and the protection
-// window that keeps cars away around a drop.
+// window that keeps cars away around a drop or a spit.
 #include <memory>
 #include <optional>
 

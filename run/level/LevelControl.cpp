@@ -58,8 +58,16 @@ void LevelControl::OnStartPlayed() {
   onStartLevelEvent.Raise();
 }
 
+bool LevelControl::IsLevelOver() const {
+  if (hasEnd) return true;
+  GameWorld* game = game_.Get();
+  return game && game->state() == GameStateEnum::End;
+}
+
 void LevelControl::EndLevel(bool won) {
   if (hasEnd) return;
+  // A father killed while the level was being passed ended the run: nothing loads after it.
+  if (won && IsLevelOver()) return;
   victory = won;
   hasEnd = true;
   onEndLevelEvent.Raise(won);

@@ -61,6 +61,9 @@ class LevelControl : public BaseBehaviour, public IRoomLevelSource, public IBgmL
 
   void StartLevel();
   void EndLevel(bool victory);
+  // The level has ended, or the run has (the father died and no revive came yet): nothing
+  // may pass the level then.
+  bool IsLevelOver() const;
   void EnterShop();
   void LeaveShop();
   void EnterHideNpc();

@@ -13,7 +13,8 @@ void CompleteLevelTrigger::InitDP(Container& container) {
 void CompleteLevelTrigger::OnTriggerEnter2D(Collider2D& other) {
   if (!TriggerUtil::IsFatherObject(other)) return;
   // The level controller ignores every call of a level but the first.
-  if (LevelControl* levelCtl = levelCtl_.Get()) levelCtl->EndLevel(true);
+  LevelControl* levelCtl = levelCtl_.Get();
+  if (levelCtl && !levelCtl->IsLevelOver()) levelCtl->EndLevel(true);
 }
 
 }  // namespace hw

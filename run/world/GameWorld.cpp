@@ -82,7 +82,7 @@ void GameWorld::StartGame() {
     speedAdditionFactor_ = set->speedAdditionFactor;
     hasConfig_ = true;
   }
-  if (auto* mgr = dayMgr_.Get()) levelRooms = mgr->GetLevelSeqByConfig();
+  if (auto* mgr = dayMgr_.Get()) levelRooms = mgr->GetLevelSeqByConfig(loadedSceneName_);
   KeepLoadedFirstLevel();
   state_ = GameStateEnum::Playing;
   onStartGameEvent.Raise(day);
@@ -159,8 +159,16 @@ void GameWorld::RestartGame() {
   engine().scenes().LoadSceneAsync(kSystemScene, LoadSceneMode::Single);
 }
 
+void GameWorld::ReloadForChosenDay() {
+  if (restartPending_ || state_ != GameStateEnum::StartMenu) return;
+  restartPending_ = true;
+  engine().time().SetTimeScale(1);
+  engine().scenes().LoadSceneAsync(kSystemScene, LoadSceneMode::Single);
+}
+
 void GameWorld::NextLevel() {
-  if (restartPending_) return;
+  // An ended run passes no level; a revive makes it playing again first.
+  if (restartPending_ || state_ == GameStateEnum::End) return;
   if (level_ > 0)
     if (const LevelRoom* room = EntryOf(level_))
       onPassLevelEvent.Raise(LevelSceneName::ConvertSceneType(room->sceneName));
@@ -174,20 +182,21 @@ void GameWorld::NextLevel() {
 
 Routine GameWorld::LoadLevel(int target) {
   auto& scenes = engine().scenes();
+  // Checked before the unload: the run must never be left without a level controller.
+  const LevelRoom* entry = EntryOf(target);
+  std::string name = entry ? entry->sceneName : std::string();
+  // Only level scenes: a name from the data never loads "SystemScene" or the splash.
+  if (!LevelSceneName::IsLevelScene(name)) {
+    log::Warn("[GameWorld].[LoadLevel]: level ", target, " names '", name, "', which is no level scene; playing ",
+              LevelSceneName::NIGHT_SCENE);
+    name = LevelSceneName::NIGHT_SCENE;
+  }
   if (!loadedSceneName_.empty()) {
     std::string previous = loadedSceneName_;
     if (auto unload = scenes.UnloadSceneAsync(previous)) co_await WaitForAsync(unload);
     loadedSceneName_.clear();
   }
   if (restartPending_) co_return;
-  const LevelRoom* room = EntryOf(target);
-  if (!room) co_return;
-  std::string name = room->sceneName;
-  // Only level scenes: a name from the data never loads "SystemScene" or the splash.
-  if (!LevelSceneName::IsLevelScene(name)) {
-    log::Warn("[GameWorld].[LoadLevel]: level ", target, " names '", name, "', which is no level scene");
-    co_return;
-  }
   auto load = scenes.LoadSceneAsync(name, LoadSceneMode::Additive);
   if (!load) co_return;
   // Completed at the end of the frame that builds the scene, before its components first

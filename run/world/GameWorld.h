@@ -66,6 +66,7 @@ class GameWorld : public Component, public IGameWorld {
   void ContinueGame();
   bool IsPauseGame() const;
   void RestartGame() override;
+  void ReloadForChosenDay() override;
   void NextLevel();
   std::optional<LevelRoom> GetCurLevelRoomInfo() const;
   std::optional<LevelRoom> getCurrLevelRoom() const;

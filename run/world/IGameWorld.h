@@ -17,6 +17,9 @@ class IGameWorld {
   // The scene loaded for the current level; empty before the first load.
   virtual const std::string& loadedSceneName() const = 0;
   virtual void RestartGame() = 0;
+  // Reloads the game for a day chosen at the start menu: no run ended, so unlike RestartGame
+  // it raises no restart event.
+  virtual void ReloadForChosenDay() = 0;
 };
 
 }  // namespace hw

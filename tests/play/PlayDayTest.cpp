@@ -15,10 +15,12 @@
 #include "actors/father/FatherGameControl.h"
 #include "app/lib/GameApp.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/PreferenceStore.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "foundation/types/GameTypes.h"
 #include "run/daylevel/DayLevelMgr.h"
 #include "run/daylevel/LevelStore.h"
@@ -139,6 +141,37 @@ TEST_F(PlayDayTest, TheGameGoesFromTheSplashToTheSystemSceneAndTheDaysFirstLevel
   EXPECT_EQ(world()->level(), 1);
   EXPECT_EQ(world()->loadedSceneName(), "MainScene");
   EXPECT_TRUE(std::filesystem::exists(dir / "save" / "prefs.db"));
+}
+
+TEST_F(PlayDayTest, AnAssetsFolderWithoutTheGamesDataEndsTheRunWithCodeOne) {
+  std::filesystem::create_directories(dir / "empty");
+  for (std::filesystem::path assets : {dir / "missing", dir / "empty"}) {
+    SCOPED_TRACE(assets.string());
+    app::AppOptions o = Options("");
+    o.assetsDir = assets.string();
+    o.frames = 5;
+    app::GameApp app(o);
+    EXPECT_EQ(app.Run(), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "save" / "prefs.db")) << "no save is opened for a game that cannot run";
+  }
+}
+
+TEST_F(PlayDayTest, AnInputScriptLineNamingAnUnknownKeyIsSkippedWithItsLine) {
+  auto events = InputScript::Parse("1 press Space\n2 press Spacebar\n3 click 5 5\n4 release left\n", "in.txt");
+  ASSERT_EQ(events.size(), 4u);
+  int warnings = log::WarningCount();
+  auto kept = app::DropUnknownInputNames(std::move(events), "in.txt");
+  EXPECT_EQ(log::WarningCount() - warnings, 1);
+  EXPECT_NE(log::LastWarning().find("in.txt line 2"), std::string::npos) << log::LastWarning();
+  EXPECT_NE(log::LastWarning().find("Spacebar"), std::string::npos);
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_EQ(kept[0].line, 1);
+  EXPECT_EQ(kept[1].line, 3);
+  EXPECT_EQ(kept[2].line, 4);
+
+  // Through the app: the bad line is dropped and the good one still starts the day.
+  Launch("1 press Nokey\n5 press Space\n5.1 release Space\n");
+  ASSERT_TRUE(RunUntil([&] { return Count("start 1") == 1; }, 10));
 }
 
 TEST_F(PlayDayTest, TheHeadlessCommandRunsThirtySecondsAndLeavesTheSave) {

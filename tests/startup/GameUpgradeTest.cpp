@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/data/PreferenceStore.h"
 #include "foundation/boot/GameUpgrade.h"
 
@@ -107,6 +109,37 @@ TEST_F(GameUpgradeTest, AnUnreadableSaveIsMovedAsideByTheStoreAndNeverEmptied) {
     if (bytes == damaged) ++asideFiles;
   }
   EXPECT_EQ(asideFiles, 1);
+}
+
+// Another process renames the table under the store, so the store's reads fail (not "absent").
+void RenameTable(const fs::path& file, const char* from, const char* to) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+  std::string sql = std::string("ALTER TABLE ") + from + " RENAME TO " + to;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+TEST_F(GameUpgradeTest, AFailedReadOfTheVersionLeavesTheSaveUntouched) {
+  auto store = PreferenceStore::Open(folder);
+  ASSERT_TRUE(store->IsPersistent());
+  store->SetInt(GameUpgrade::kVersionKey, 1);
+  store->SetInt("DAY_COUNT", 5);
+  store->Save();
+  RenameTable(folder / PreferenceStore::FileName, "prefs", "prefs_away");
+  EXPECT_EQ(store->ReadInt("DAY_COUNT").status, PrefRead::Failed);
+
+  int warnings = log::WarningCount();
+  GameUpgrade upgrade(*store);
+  EXPECT_FALSE(upgrade.wiped());
+  EXPECT_GT(log::WarningCount(), warnings);
+  EXPECT_NE(log::LastWarning().find("version check is skipped"), std::string::npos) << log::LastWarning();
+
+  RenameTable(folder / PreferenceStore::FileName, "prefs_away", "prefs");
+  EXPECT_EQ(SortedKeys(*store), (std::vector<std::string>{"DAY_COUNT", "GameVersion"}));
+  EXPECT_EQ(store->GetInt("DAY_COUNT", 0), 5);
+  EXPECT_EQ(store->ReadInt("Missing").status, PrefRead::Absent);
+  EXPECT_EQ(store->ReadInt("DAY_COUNT").status, PrefRead::Found);
 }
 
 }  // namespace

@@ -5,14 +5,14 @@
 #include "actors/input/PlayerInput.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "startup/ChildTriggerLink.h"
-#include "startup/EndRoomAnchor.h"
-#include "startup/FatherTriggerLink.h"
-#include "startup/LevelSceneLink.h"
 #include "run/camera/CameraControl.h"
 #include "run/camera/CameraEntity.h"
 #include "run/room/RoomMgr.h"
 #include "run/trigger/TriggerUtil.h"
+#include "startup/ChildTriggerLink.h"
+#include "startup/EndRoomAnchor.h"
+#include "startup/FatherTriggerLink.h"
+#include "startup/LevelSceneLink.h"
 #include "tests/support/EngineFixture.h"
 
 namespace hw {
@@ -69,6 +69,12 @@ TEST_F(LevelLinksTest, TheTriggersReachTheFathersAndTheChildsControllersThroughT
   // The triggers find "the father's object" by the level contract the link carries.
   EXPECT_EQ(father->GetComponent<IFatherTriggerControl>(), link);
   EXPECT_EQ(father->GetComponent<ILevelFather>(), link);
+  // A speed-control trigger leaves a father whose controller is off alone.
+  EXPECT_TRUE(link->IsControlEnabled());
+  control->SetEnabled(false);
+  EXPECT_FALSE(link->IsControlEnabled());
+  EXPECT_TRUE(link->enabled());
+  control->SetEnabled(true);
 
   GameObject* child = engine.CreateGameObject("Child");
   auto* childControl = child->AddComponent<ChildGameControl>();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Screen.h"
-#include "engine/ui/RectMask.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
@@ -97,7 +97,7 @@ TEST_F(UiLayout, HigherSortingCanvasIsOnTop) {
 TEST_F(UiLayout, MaskClipsRaysAndDrawing) {
   Image* viewport = AddImage("viewport", {0, 0, 100, 100});
   viewport->raycastTarget = false;
-  viewport->gameObject().AddComponent<RectMask>();
+  viewport->gameObject().AddComponent<RectMask2D>();
   Image* inside = AddImage("inside", {50, 50, 200, 20}, &viewport->gameObject());
   EXPECT_EQ(ui().Raycast({60, 60}), &inside->gameObject());
   EXPECT_EQ(ui().Raycast({150, 60}), nullptr);  // on the child, outside the mask

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/data/PreferenceStore.h"
 #include "engine/data/Resources.h"
@@ -24,11 +26,13 @@ class FakeWorld : public IGameWorld {
   GameStateEnum st = GameStateEnum::StartMenu;
   std::string loaded;
   int restarts = 0;
+  int reloads = 0;
   Event<int, bool, bool>& EndGameEvent() override { return endGame; }
   void SetSpeedLevel(int value) override { speeds.push_back(value); }
   GameStateEnum state() const override { return st; }
   const std::string& loadedSceneName() const override { return loaded; }
   void RestartGame() override { ++restarts; }
+  void ReloadForChosenDay() override { ++reloads; }
 };
 
 class DayLevelMgrTest : public test::EngineFixture {
@@ -110,7 +114,8 @@ TEST_P(ChosenDayRestart, RestartsOnlyAtTheStartMenuForAnotherFirstScene) {
   world->st = GetParam().state;
   world->loaded = GetParam().loaded;
   mgr->chooseDay(GetParam().day);
-  EXPECT_EQ(world->restarts, GetParam().restarts);
+  EXPECT_EQ(world->reloads, GetParam().restarts);
+  EXPECT_EQ(world->restarts, 0);  // the run's restart would bank and report a run never played
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,6 +209,49 @@ TEST(DayLevelSettingTest, AnUnknownSceneNameIsReportedWithItsDayAndEntry) {
   setting.configFile = R"({"list":[{"dayNum":3,"levelConfigs":[{"levelCount":1,"sceneName":"../etc/passwd"}]}]})";
   setting.Initialize();
   EXPECT_NE(log::LastWarning().find("day 3 entry 0"), std::string::npos);
+  EXPECT_EQ(setting.dayLevelArr().at(0).levelConfigs.at(0).sceneName, "NightScene");
+}
+
+// Whatever the save holds, the run gets a day that has levels.
+TEST_F(DayLevelMgrTest, AnEditedSaveStillReachesADayWithLevels) {
+  days->days.push_back(Day(5, {}));
+  struct Case {
+    const char* name;
+    std::optional<int> dayCount;
+    std::optional<int> chosen;
+    int expected;
+  };
+  const Case cases[] = {{"DayCountZero", 0, std::nullopt, 1},
+                        {"DayCountNegative", -4, std::nullopt, 1},
+                        {"ChosenDayWithoutLevels", 2, 5, 2},
+                        {"ChosenDayUnknown", 3, 77, 3},
+                        {"ProgressDayWithoutLevels", 5, std::nullopt, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LocalStore::DeleteAll();
+    if (c.dayCount) LocalStore::SetInt(DayLevelMgr::kDayCountKey, *c.dayCount);
+    if (c.chosen) LocalStore::SetInt(DayLevelMgr::kChosenDayKey, *c.chosen);
+    DayLevelMgr* mgr = Make();
+    EXPECT_GE(mgr->getDay(), 1);
+    EXPECT_EQ(mgr->GetChosenDay(), c.expected);
+    EXPECT_FALSE(mgr->GetLevelSeqByConfig().empty());
+  }
+}
+
+TEST(DayLevelSettingTest, NamesThatAreNoLevelSceneBecomeTheNightSceneAndHugeCountsAreCapped) {
+  DayLevelSetting setting;
+  setting.configFile = R"({"list":[{"dayNum":1,"levelConfigs":[
+      {"levelCount":1,"sceneName":"BogusScene"},{"levelCount":1,"sceneName":"SystemScene"},
+      {"levelCount":2000000000,"sceneName":"Random"},{"levelCount":1,"sceneName":"ForestScene"}]}]})";
+  int warnings = log::WarningCount();
+  setting.Initialize();
+  EXPECT_EQ(log::WarningCount() - warnings, 3);
+  const auto& entries = setting.dayLevelArr().at(0).levelConfigs;
+  ASSERT_EQ(entries.size(), 4u);
+  EXPECT_EQ(entries[0].sceneName, "NightScene");
+  EXPECT_EQ(entries[1].sceneName, "NightScene");
+  EXPECT_EQ(entries[2].levelCount, 50);
+  EXPECT_EQ(entries[3].sceneName, "ForestScene");
 }
 
 TEST(DayLevelSettingTest, TheShippedDaysAreComplete) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/core/Random.h"
 #include "run/daylevel/LevelSequence.h"
 #include "tests/run/world/RunFakes.h"
@@ -61,10 +63,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelSequenceRandom, ARandomFirstLevelDrawsAgainstAnEmptyPreviousScene) {
-  PoolRun run;
-  run.unlocked = {"NightScene"};
-  auto rooms = run.sequence.Build(Day(1, {Entry("Random", 1)}));
-  EXPECT_THAT(Scenes(rooms), ::testing::ElementsAre("NightScene"));
+  // Nothing comes before level 1, so every pool scene can be drawn for it.
+  std::set<std::string> firsts;
+  for (std::uint64_t seed = 0; seed < 40; ++seed) {
+    PoolRun run;
+    run.unlocked = {"NightScene", "DayTimeScene", "ForestScene"};
+    run.random.Seed(seed);
+    auto rooms = run.sequence.Build(Day(1, {Entry("Random", 1)}));
+    ASSERT_EQ(rooms.size(), 1u);
+    firsts.insert(rooms[0].sceneName);
+  }
+  EXPECT_EQ(firsts, (std::set<std::string>{"NightScene", "DayTimeScene", "ForestScene"}));
+}
+
+// The endless day as shipped: eight random levels, then home. Level 1 is whatever scene was
+// already loaded; no level may repeat the one before it, tunnels aside.
+TEST(LevelSequenceRandom, TheEndlessDayKeepsTheLoadedFirstSceneAndNeverRepeatsANeighbour) {
+  const std::vector<std::string> five{"NightScene", "DayTimeScene", "ForestScene", "CommercialStreetScene",
+                                      "GhostStreetScene"};
+  for (std::uint64_t seed = 0; seed < 12; ++seed) {
+    PoolRun run;
+    run.unlocked = five;
+    run.random.Seed(seed);
+    const std::string& loaded = five[seed % five.size()];
+    auto rooms = run.sequence.Build(Day(1000, {Entry("Random", 8, false, 8, 5), Entry("NightHome", 1)}), loaded);
+    std::vector<std::string> levels;
+    for (auto& r : rooms)
+      if (r.sceneName != "Tunnel") levels.push_back(r.sceneName == "NightHome" ? "NightScene" : r.sceneName);
+    ASSERT_EQ(levels.size(), 9u);
+    EXPECT_EQ(rooms[0].sceneName, loaded) << "seed " << seed;
+    for (std::size_t i = 1; i < levels.size(); ++i)
+      EXPECT_NE(levels[i], levels[i - 1]) << "seed " << seed << " level " << i + 1;
+    // The first five levels use up the pool: none comes twice.
+    EXPECT_EQ(std::set<std::string>(levels.begin(), levels.begin() + 5).size(), 5u) << "seed " << seed;
+  }
 }
 
 TEST(LevelSequenceRandom, TheLastRandomLevelAvoidsTheFollowingSceneAndNoneRepeatsItsPredecessor) {

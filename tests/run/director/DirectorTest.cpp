@@ -4,6 +4,7 @@
 #include "run/director/ShopDirector.h"
 #include "run/director/StartDirector.h"
 #include "run/trigger/ActiveSwitchCameraTrigger.h"
+#include "run/world/GameWorld.h"
 #include "tests/run/director/DirectorFixture.h"
 
 namespace hw::test {
@@ -209,6 +210,42 @@ TEST_F(EndLevelDirectorTest, ADeadFatherChangesNothing) {
   EXPECT_FLOAT_EQ(father->speed, 3);
   EXPECT_EQ(Live(), followCam);
   EXPECT_TRUE(endResults.empty());
+}
+
+// The father is killed while the camera blends to the end: the run is over, the level is
+// not passed and nothing loads after it.
+TEST_F(EndLevelDirectorTest, DeathDuringTheEndBlendEndsTheRunAndPassesNothing) {
+  auto* world = engine.CreateGameObject("World")->AddComponent<GameWorld>();
+  world->testScene = true;
+  level->SetCollaborators(world->GetHandle<GameWorld>(), nullptr, ui->GetHandle<UIControl>(), {}, nullptr, nullptr);
+  Frames(1);
+  world->StartGame();
+  ASSERT_EQ(world->state(), GameStateEnum::Playing);
+  int restarts = 0;
+  int passes = 0;
+  ScopedConnection r = world->onRestartGameEvnet.Subscribe([&](int) { ++restarts; });
+  ScopedConnection p = world->onPassLevelEvent.Subscribe([&](SceneType) { ++passes; });
+  level->hasCreated = false;  // created again, now with the world, as a level loaded mid-run is
+  level->EnsureCreated();
+
+  WalkingFather* father = Father();
+  MoveTo(*father, 0);
+  Seconds(0.1);
+  father->alive = false;
+  world->EndGame(false);
+  Seconds(1);
+  EXPECT_EQ(endResults, std::vector<bool>{false});
+  EXPECT_FALSE(level->hasEnd);
+  EXPECT_EQ(restarts, 0);
+  EXPECT_EQ(passes, 0);
+  EXPECT_EQ(world->state(), GameStateEnum::End);
+
+  // The delayed pass and the complete trigger come late: still nothing.
+  director->PassLevel();
+  level->EndLevel(true);
+  Seconds(1);
+  EXPECT_EQ(restarts, 0);
+  EXPECT_EQ(endResults, std::vector<bool>{false});
 }
 
 TEST_F(EndLevelDirectorTest, SwitchCameraTriggerChangesTheViewWhenItStarts) {

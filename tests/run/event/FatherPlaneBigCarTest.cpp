@@ -75,6 +75,28 @@ TEST_F(FatherEventTest, DropProtectionWindow) {
   EXPECT_DOUBLE_EQ(mgr->forbidCarEventTimestamp, begin + 2);
 }
 
+// A car from behind early in a caught spit would hit the standing father while the catch
+// holds the child: from prespitProtectTime before a spit to spitProtectTime after it, none comes.
+TEST_F(FatherEventTest, ACarDueHalfASecondIntoASpitIsHeldBack) {
+  run->config->spitlist = {SpitInfo(0)};
+  run->config->prespitProtectTime = 1;
+  run->config->spitProtectTime = 4.5f;
+  Play();
+  Frames(1);
+  const double spit = now() + 2;
+  dad().nextDadEvent = OccurDadEvent(spit, DadEvent::Spit);
+  cars().nextCarEvent = OccurCarEvent(spit + 0.5, VectorEvent::Behind, CarType::Car);
+  Seconds(8);
+  ASSERT_FALSE(father->received.empty());
+  EXPECT_EQ(father->received[0].dadEvent, DadEvent::Spit);
+  bool after = false;
+  for (const Release& r : releases) {
+    EXPECT_FALSE(r.time > spit - 1 + 1e-3 && r.time < spit + 4.5 - 1e-3) << "a car at " << r.time - spit;
+    after = after || r.time >= spit + 4.5 - 1e-3;
+  }
+  EXPECT_TRUE(after) << "cars come again once the spit is over";
+}
+
 TEST_F(FatherEventTest, DroppedDuringSprintAndBeforeASwitchOffPoint) {
   Play();
   mode->SetGameMode(GameModeEnum::Sprint);

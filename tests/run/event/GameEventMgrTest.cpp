@@ -190,6 +190,18 @@ TEST_F(GameEventMgrTest, TuningDataThatWouldBreakIsReplacedWithAWarning) {
        [](const GameEventConfig& c) { return c.sbRate == GameEventConfig{}.sbRate; }},
       {"zhiTongCheRate", [](GameEventConfig& c) { c.zhiTongCheRate = {1}; },
        [](const GameEventConfig& c) { return c.zhiTongCheRate == GameEventConfig{}.zhiTongCheRate; }},
+      {"baseDadEventInterval", [](GameEventConfig& c) { c.baseDadEventInterval = 0; },
+       [](const GameEventConfig& c) { return c.baseDadEventInterval == GameEventConfig{}.baseDadEventInterval; }},
+      {"leastDadEventInterval", [](GameEventConfig& c) { c.leastDadEventInterval = -1; },
+       [](const GameEventConfig& c) { return c.leastDadEventInterval == GameEventConfig{}.leastDadEventInterval; }},
+      {"randomMaxCarEventInterval", [](GameEventConfig& c) { c.randomMaxCarEventInterval = -0.5f; },
+       [](const GameEventConfig& c) {
+         return c.randomMaxCarEventInterval == GameEventConfig{}.randomMaxCarEventInterval;
+       }},
+      {"randomMaxDadEventInterval", [](GameEventConfig& c) { c.randomMaxDadEventInterval = -3; },
+       [](const GameEventConfig& c) {
+         return c.randomMaxDadEventInterval == GameEventConfig{}.randomMaxDadEventInterval;
+       }},
   };
   Build();
   for (const Case& c : cases) {

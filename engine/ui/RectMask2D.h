@@ -5,7 +5,7 @@
 
 namespace hw {
 
-class RectMask : public Component {
+class RectMask2D : public Component {
  public:
   RectTransform& rectTransform() const;
 

@@ -1,12 +1,12 @@
-#include "engine/ui/RectMask.h"
+#include "engine/ui/RectMask2D.h"
 
 #include "engine/core/GameObject.h"
 
 namespace hw {
 
-void RectMask::Awake() { rectTransform(); }
+void RectMask2D::Awake() { rectTransform(); }
 
-RectTransform& RectMask::rectTransform() const {
+RectTransform& RectMask2D::rectTransform() const {
   auto* rt = gameObject().GetComponent<RectTransform>();
   if (!rt) rt = gameObject().AddComponent<RectTransform>();
   return *rt;
