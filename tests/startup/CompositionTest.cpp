@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -12,10 +14,14 @@
 #include "engine/di/MonoInstaller.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/di/SceneContext.h"
+#include "engine/platform/AnalyticsSdkStandIn.h"
+#include "engine/platform/CrashReporterStandIn.h"
+#include "engine/platform/PlatformSdks.h"
 #include "foundation/audio/AudioMgr.h"
 #include "foundation/boot/GameUpgrade.h"
 #include "foundation/channel/ClientSetting.h"
 #include "foundation/channel/EmptyADServer.h"
+#include "foundation/channel/EmptyChannelModuleInstaller.h"
 #include "foundation/channel/IChannelModule.h"
 #include "foundation/channel/IFAQServerProxy.h"
 #include "foundation/channel/TallySetting.h"
@@ -128,6 +134,57 @@ TEST_F(CompositionTest, ARegisteredChannelModuleReplacesTheEmptyOne) {
   // Only the module's bindings: the empty module's uploader is not there.
   EXPECT_FALSE(c.HasBinding<IUserBehaviorUpload>());
 }
+
+// The empty module in the registry's place, as a build without the channel has it.
+class EmptyAsModule : public Installer, public IChannelModule {
+ public:
+  void InstallBindings(Container& container) override { InstallBindings(container, *container.contextObject()); }
+  void InstallBindings(Container& container, GameObject& sceneObject) override {
+    EmptyChannelModuleInstaller().InstallBindings(container, sceneObject);
+  }
+};
+
+TEST_F(CompositionTest, TheEmptyModuleWritesNoFile) {
+  auto dir = std::filesystem::temp_directory_path() / "hw-empty-module";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  PlatformSdks::Install(engine, dir);
+  InstallerRegistry::Of(engine).Register<EmptyAsModule>(IChannelModule::kName);
+  Container& c = Project();
+  auto upload = c.Resolve<IUserBehaviorUpload>();
+  EXPECT_NE(dynamic_cast<UserBehaviorUpload*>(upload.get()), nullptr);
+  upload->StartLevel(1);
+  upload->PlayDeathEvent(1, 3.5f);
+  log::Warn("[CompositionTest]: a warning nobody reports");
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
+  std::filesystem::remove_all(dir);
+}
+
+#ifdef HW_CHANNEL_MODULE
+TEST_F(CompositionTest, TheChannelModuleStartsTheCrashReporterAtWarnings) {
+  auto dir = std::filesystem::temp_directory_path() / "hw-channel-module";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  PlatformSdks::Install(engine, dir);
+  Container& c = Project();
+  auto* reporter = dynamic_cast<CrashReporterStandIn*>(PlatformSdks::Of(engine).crashReporter.get());
+  ASSERT_NE(reporter, nullptr);
+  EXPECT_TRUE(reporter->started());
+#ifdef HW_DEBUG
+  EXPECT_TRUE(reporter->debugMode());
+#endif
+  // Lazy: nothing is sent before the first consumer asks for the uploader.
+  EXPECT_FALSE(std::filesystem::exists(dir / AnalyticsSdkStandIn::kFileName));
+  c.Resolve<IUserBehaviorUpload>();
+  EXPECT_TRUE(std::filesystem::exists(dir / AnalyticsSdkStandIn::kFileName));
+  log::Info("[CompositionTest]: not reported");
+  log::Warn("[CompositionTest]: reported");
+  std::ifstream in(dir / CrashReporterStandIn::kFileName);
+  std::string text{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_NE(text.find("reported"), std::string::npos);
+  EXPECT_EQ(text.find("not reported"), std::string::npos);
+}
+#endif
 
 class ContextsTest : public CompositionTest {
  protected:
