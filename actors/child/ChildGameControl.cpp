@@ -7,7 +7,6 @@
 #include "actors/child/ChildStateControl.h"
 #include "actors/child/ChildStatus.h"
 #include "actors/child/IBigCarBattleMgr.h"
-#include "actors/child/IChildBuffSource.h"
 #include "actors/child/ISupportableFather.h"
 #include "actors/entity/IDestoryableEntity.h"
 #include "actors/input/PlayerInput.h"
@@ -20,13 +19,19 @@
 #include "engine/physics/Physics2D.h"
 #include "foundation/audio/SoundIds.h"
 #include "foundation/contracts/IDirectoryMgr.h"
+#include "foundation/contracts/IItemLevelManager.h"
+#include "foundation/factory/PrefabPool.h"
 #include "foundation/ui/ScreenMessageMgr.h"
 #include "run/bomb/BoomManager.h"
+#include "run/buff/IChildBuffSource.h"
 #include "run/camera/CameraControl.h"
+#include "run/coin/CoinManager.h"
 #include "run/event/GameEventMgr.h"
+#include "run/event/IFatherGameControl.h"
 #include "run/level/IGameModeMgr.h"
 #include "run/level/LevelControl.h"
 #include "run/stats/GameDataMgr.h"
+#include "run/tables/GameSetting.h"
 #include "run/trigger/IPlayerInteractTrigger.h"
 #include "run/ui/UIControl.h"
 #include "run/world/GameWorld.h"
@@ -74,6 +79,11 @@ void ChildGameControl::InitDP(Container& container) {
   c.gameModeMgr = container.TryResolve<IGameModeMgr>();
   c.eventMgr = HandleOf(container.TryResolve<GameEventMgr>());
   c.hitboxDebugPool = container.TryResolve<HitboxDebug::Pool>();
+  c.factory = HandleOf(container.TryResolve<PrefabPool>());
+  c.setting = HandleOf(container.TryResolve<GameSetting>());
+  c.coins = HandleOf(container.TryResolve<CoinManager>());
+  c.itemLevels = container.TryResolve<IItemLevelManager>();
+  c.fatherControl = HandleOf(container.TryResolve<IFatherGameControl>());
   SetCollaborators(std::move(c));
 }
 
@@ -109,7 +119,7 @@ float ChildGameControl::Now() const { return static_cast<float>(engine().time().
 
 IChildBuffSource* ChildGameControl::Buffs() const {
   ChildStatus* status = c_.status.Get();
-  return status ? &status->buffs() : nullptr;
+  return status ? status->buffs() : nullptr;
 }
 
 BoomManager* ChildGameControl::Boom() const {
@@ -319,8 +329,12 @@ std::pair<Vec2, Vec2> ChildGameControl::FatherBox(Vec3 f, float w) { return {{f.
 
 GameObject* ChildGameControl::CreateChildEffect(Vec3 position, const std::string& prefab, float duration,
                                                 ChildEffectEnum effect) {
-  if (prefab.empty() || !engine().HasPrefab(prefab)) return nullptr;
-  GameObject* fx = engine().Instantiate(prefab);
+  if (prefab.empty()) return nullptr;
+  GameObject* fx = nullptr;
+  if (PrefabPool* factory = c_.factory.Get())
+    fx = factory->InstantiateByPrefab(prefab);
+  else if (engine().HasPrefab(prefab))
+    fx = engine().Instantiate(prefab);
   if (!fx) return nullptr;
   fx->SetActive(true);
   fx->transform().SetPosition(position);
@@ -331,7 +345,7 @@ GameObject* ChildGameControl::CreateChildEffect(Vec3 position, const std::string
   ChildEffectState* state = fx->GetComponent<ChildEffectState>();
   switch (effect) {
     case ChildEffectEnum::NormalAttack: {
-      int r = engine().random().Range(0, 100);
+      int r = cosmeticRandom_.Range(0, 100);
       if (!state) break;
       if (r <= 32)
         state->Attack();

@@ -195,11 +195,11 @@ void CommonCar::createBottleCap(bool hasBoom) {
 
 float CommonCar::BottleCapExtra(bool hasBoom) const {
   const ChildStatus* status = childStatus.Get();
-  if (!status) return 0;
-  const IChildBuffSource& buffs = status->buffs();
-  float extra = buffs.GetBuffEffectSum(BuffEffectType::AddBottleCap);
-  if (buffs.HasBuff(BuffEffectType::DoubleBottleCap)) extra += static_cast<float>(worth_);
-  if (hasBoom) extra += buffs.GetBuffEffectSum(BuffEffectType::BoomExtraBottleCap);
+  const IChildBuffSource* buffs = status ? status->buffs() : nullptr;
+  if (!buffs) return 0;
+  float extra = buffs->GetBuffEffectSum(BuffEffectType::AddBottleCap);
+  if (buffs->HasBuff(BuffEffectType::DoubleBottleCap)) extra += static_cast<float>(worth_);
+  if (hasBoom) extra += buffs->GetBuffEffectSum(BuffEffectType::BoomExtraBottleCap);
   return extra;
 }
 

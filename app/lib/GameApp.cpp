@@ -8,6 +8,7 @@
 #include <system_error>
 #include <thread>
 
+#include "app/lib/AppPause.h"
 #include "engine/anim/AnimRegistration.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/camera/CameraTypes.h"
@@ -128,6 +129,7 @@ bool GameApp::InstallEngineLayers() {
       return false;
     }
     SdlEventPump::Install(e, input);
+    AppPause::Install(e);
   }
   if (backend) {
     Renderer::Install(e, std::move(backend));
@@ -195,15 +197,22 @@ int GameApp::RunHeadless() {
 int GameApp::RunWindow() {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  constexpr auto kFrame = std::chrono::microseconds(16667);
+  auto next = last;
   while (!FrameLimitReached() && !engine_->quitRequested()) {
     auto now = Clock::now();
     float dt = std::chrono::duration<float>(now - last).count();
     last = now;
     // A stall (a dragged window, a debugger) must not become one huge step.
     engine_->Step(dt > 0.1f ? 0.1f : dt);
-    auto spent = Clock::now() - now;
-    if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
+    // Presenting returns at once without vsync (no GPU, a virtual display): hold the target
+    // rate by sleeping to the next frame's deadline, so the wait at the start costs little.
+    int fps = engine_->targetFrameRate();
+    if (fps <= 0) continue;
+    auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    next += period;
+    auto after = Clock::now();
+    if (next < after - period) next = after;  // fell behind: start the schedule again
+    if (next > after) std::this_thread::sleep_until(next);
   }
   Finish();
   return 0;

@@ -27,20 +27,6 @@ const char* PlacementName(ADPlacementEnum placement) {
   return "None";
 }
 
-const char* ChannelName(BonusChannelEnum channel) {
-  switch (channel) {
-    case BonusChannelEnum::CompleteLevel:
-      return "CompleteLevel";
-    case BonusChannelEnum::LookTV:
-      return "LookTV";
-    case BonusChannelEnum::Achievement:
-      return "Achievement";
-    case BonusChannelEnum::Directory:
-      return "Directory";
-  }
-  return "CompleteLevel";
-}
-
 std::int64_t UnixNow() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
@@ -92,7 +78,7 @@ void TallyUserBehaviorUpload::Bonus(BonusChannelEnum channel, int coinNum) {
   sdk_->Bonus(coinNum, static_cast<int>(channel));
   AnalyticsAttributes a = Common();
   a.emplace_back("coin", std::to_string(coinNum));
-  a.emplace_back("channel", ChannelName(channel));
+  a.emplace_back("channel", std::string(EnumName(channel)));
   sdk_->Event("CustomBonus", a);
 }
 

@@ -14,9 +14,13 @@ class IUserBehaviorUpload {
 
   // The identity's creation stamp (a day stamp of DateUtil) and the highest unlocked day.
   virtual void SetUserInfo(long long createTimestamp, int userLevel) = 0;
+  // Caps banked through a channel.
   virtual void Bonus(BonusChannelEnum channel, int coinNum) = 0;
+  // An equipment-store purchase: the item's template id.
   virtual void Buy(const std::string& item, int amount, int price) = 0;
+  // A grandma-shop purchase: the goods type's name.
   virtual void BuyGrandmaShop(const std::string& item, int amount, int price) = 0;
+  // An upgrade: the item type's name and the level before it.
   virtual void UpgradeItem(const std::string& item, int level, int price) = 0;
   virtual void StartLevel(int level) = 0;
   virtual void FinishLevel(int level) = 0;

@@ -16,6 +16,8 @@
 #include "actors/father/FatherGameControl.h"
 #include "actors/father/FatherStatus.h"
 #include "app/lib/GameApp.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -25,8 +27,12 @@
 #include "engine/input/InputScript.h"
 #include "engine/platform/AnalyticsSdkStandIn.h"
 #include "engine/platform/CrashReporterStandIn.h"
+#include "engine/render/Camera.h"
 #include "foundation/types/GameTypes.h"
+#include "foundation/ui/ScreenMessageMgr.h"
 #include "foundation/user/UserInfo.h"
+#include "run/camera/CameraControl.h"
+#include "run/camera/CameraEntity.h"
 #include "run/daylevel/DayLevelMgr.h"
 #include "run/daylevel/LevelStore.h"
 #include "run/stats/GameDataMgr.h"
@@ -212,6 +218,16 @@ TEST_F(PlayDayTest, TheHeadlessCommandRunsThirtySecondsAndLeavesTheSave) {
   EXPECT_NE(app.engine().scenes().GetSceneByName("MainScene"), nullptr);
 }
 
+TEST_F(PlayDayTest, TheBackKeyTwiceWithinTwoSecondsQuitsTheGame) {
+  app::AppOptions o = Options("4 press Escape\n4.1 release Escape\n5.5 press Escape\n5.6 release Escape\n");
+  o.seconds = 30;
+  app::GameApp app(o);
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_TRUE(app.engine().quitRequested());
+  EXPECT_LT(app.engine().time().time(), 6.0);
+  EXPECT_NE(app.engine().FindObjectOfType<ScreenMessageMgr>(), nullptr);
+}
+
 TEST_F(PlayDayTest, DayOneIsPlayedFromTheScriptToTheFathersHome) {
   // The script starts the day; then the pilot plays the child's keys frame by frame. The
   // father is not protected: a car let out behind him in the first half second of a caught
@@ -340,6 +356,48 @@ TEST_F(PlayDayTest, AnEntityKillsTheIdleFatherAndTheGameRestartsTwoSecondsLater)
   LevelData day1 = DayRecord(*saved, 1);
   EXPECT_EQ(day1.failCount, 1);
   EXPECT_EQ(day1.passCount, 0);
+}
+
+TEST_F(PlayDayTest, KickingACarInDayOneShakesTheCamera) {
+  Launch("5 press Space\n5.1 release Space\n", 1);
+  Input* input = engine().GetService<Input>();
+  ASSERT_NE(input, nullptr);
+  ChildPilot pilot;
+  // The output camera's offset from the live view: the shake's noise, nothing else.
+  auto offset = [&]() -> float {
+    auto* control = engine().FindObjectOfType<CameraControl>();
+    CameraEntity* live = control ? control->curCam() : nullptr;
+    VirtualCamera* vc = live ? live->virtualCamera.Get() : nullptr;
+    CameraBrain* brain = control ? control->brain.Get() : nullptr;
+    Camera* out = brain ? brain->outputCamera() : nullptr;
+    if (!vc || !out || brain->isBlending()) return 0;
+    Vec3 d = out->transform().position() - vc->ViewPosition();
+    return std::max(std::abs(d.x), std::abs(d.y));
+  };
+  auto kicks = [&] {
+    auto* data = engine().FindObjectOfType<GameDataMgr>();
+    return data ? data->kickCount() : 0;
+  };
+  float before = 0;
+  ASSERT_TRUE(RunUntil([&] { return kicks() > 0; }, 120,
+                       [&] {
+                         pilot.Drive(engine(), *input);
+                         if (kicks() == 0) before = std::max(before, offset());
+                       }))
+      << "no kick landed";
+  EXPECT_EQ(before, 0.0f);  // a still view until something is kicked
+  float during = offset();
+  for (int i = 0; i < 12; ++i)
+    Frame([&] {
+      pilot.Drive(engine(), *input);
+      during = std::max(during, offset());
+    });
+  EXPECT_GT(during, 0.02f);
+  // The kick's shake lasts 0.3 s; with no further hit the view settles.
+  pilot.ReleaseAll(*input);
+  int settledFrames = 0;
+  RunUntil([&] { return ++settledFrames > 3 && offset() == 0.0f; }, 3);
+  EXPECT_EQ(offset(), 0.0f);
 }
 
 }  // namespace
