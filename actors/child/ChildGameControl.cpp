@@ -332,7 +332,8 @@ GameObject* ChildGameControl::CreateChildEffect(Vec3 position, const std::string
   if (prefab.empty()) return nullptr;
   GameObject* fx = nullptr;
   if (PrefabPool* factory = c_.factory.Get())
-    fx = factory->InstantiateByPrefab(prefab);
+    fx = prefab == kChildAttackEffect ? factory->createEffect(PrefabPool::EffectType::ChildAttack)
+                                      : factory->InstantiateByPrefab(prefab);
   else if (engine().HasPrefab(prefab))
     fx = engine().Instantiate(prefab);
   if (!fx) return nullptr;
