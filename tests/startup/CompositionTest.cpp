@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -145,7 +146,7 @@ class EmptyAsModule : public Installer, public IChannelModule {
 };
 
 TEST_F(CompositionTest, TheEmptyModuleWritesNoFile) {
-  auto dir = std::filesystem::temp_directory_path() / "hw-empty-module";
+  auto dir = std::filesystem::temp_directory_path() / ("hw-empty-module-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   PlatformSdks::Install(engine, dir);
@@ -162,7 +163,7 @@ TEST_F(CompositionTest, TheEmptyModuleWritesNoFile) {
 
 #ifdef HW_CHANNEL_MODULE
 TEST_F(CompositionTest, TheChannelModuleStartsTheCrashReporterAtWarnings) {
-  auto dir = std::filesystem::temp_directory_path() / "hw-channel-module";
+  auto dir = std::filesystem::temp_directory_path() / ("hw-channel-module-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   PlatformSdks::Install(engine, dir);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <regex>
@@ -63,7 +64,7 @@ TEST_F(IdentityTest, AnUnreadableStoredIdentityCountsAsAbsentAndIsKeptAside) {
 }
 
 TEST(IdentityAcrossProcesses, TheIdSurvivesClosingTheSave) {
-  auto dir = std::filesystem::temp_directory_path() / "hw-identity-processes";
+  auto dir = std::filesystem::temp_directory_path() / ("hw-identity-processes-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::string first;
   {
