@@ -11,6 +11,7 @@
 #include "run/daylevel/DayLevelMgr.h"
 #include "run/level/LevelControl.h"
 #include "run/room/RoomMgr.h"
+#include "run/scenery/SceneryComponents.h"
 #include "run/stats/GameDataMgr.h"
 #include "run/tables/GameSetting.h"
 #include "run/ui/UIControl.h"
@@ -59,6 +60,7 @@ void RegisterRunComponents() {
       .Field("adSwitch", &GameSetting::adSwitch)
       .Field("enableTutorial", &GameSetting::enableTutorial);
   registry.Register<UIControl>("UIControl").Field("playControlHolder", &UIControl::playControlHolder);
+  RegisterSceneryComponents();
 }
 
 }  // namespace hw

@@ -75,7 +75,9 @@ GameApp::~GameApp() {
   LocalStore::SetStore(nullptr);
 }
 
-bool GameApp::Init() {
+bool GameApp::Init() { return Init(nullptr); }
+
+bool GameApp::Init(std::unique_ptr<RenderBackend> given) {
   log::Level level = log::Level::Info;
   log::ParseLevel(options_.logLevel, level);
   log::SetLevel(level);
@@ -105,12 +107,12 @@ bool GameApp::Init() {
   store_ = PreferenceStore::Open(dataDir);
   LocalStore::SetStore(store_);
 
-  if (!InstallEngineLayers()) return false;
+  if (!InstallEngineLayers(std::move(given))) return false;
   startup::ComposeGame(*engine_, store_);
   return true;
 }
 
-bool GameApp::InstallEngineLayers() {
+bool GameApp::InstallEngineLayers(std::unique_ptr<RenderBackend> given) {
   Engine& e = *engine_;
   RegisterPhysicsComponents();
   RegisterRenderTypes();
@@ -118,8 +120,8 @@ bool GameApp::InstallEngineLayers() {
   RegisterCameraTypes();
 
   Input& input = Input::Install(e);
-  std::unique_ptr<RenderBackend> backend;
-  if (!options_.headless) {
+  std::unique_ptr<RenderBackend> backend = std::move(given);
+  if (!backend && !options_.headless) {
     backend = SdlWindowBackend::Create("Homeward");
     if (!backend) {
       log::Error("[GameApp].[Init]: cannot open a window: ", SDL_GetError(), " (try --headless)");

@@ -5,11 +5,17 @@
 
 namespace hw {
 
+class GameObject;
+
+// Its alpha multiplies the drawing of every graphic at or below its object.
 class CanvasGroup : public Component {
  public:
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;
+
+  // The product of the alphas of the enabled groups on the object and its ancestors.
+  static float GroupAlpha(const GameObject& g);
 };
 
 }  // namespace hw

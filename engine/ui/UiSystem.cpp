@@ -155,7 +155,16 @@ bool UiSystem::GetSpriteInfo(std::string_view sprite, SpriteInfo& out) const {
 
 std::vector<UiDrawItem> UiSystem::BuildDrawList() const {
   std::vector<UiDrawItem> items;
-  for (Graphic* g : GraphicsInDrawOrder()) g->AddDrawItems(items);
+  for (Graphic* g : GraphicsInDrawOrder()) {
+    const std::size_t first = items.size();
+    g->AddDrawItems(items);
+    const float groupAlpha = CanvasGroup::GroupAlpha(g->gameObject());
+    if (groupAlpha == 1) continue;
+    for (std::size_t i = first; i < items.size(); ++i) {
+      items[i].color.a *= groupAlpha;
+      for (auto& run : items[i].runs) run.color.a *= groupAlpha;
+    }
+  }
   return items;
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "actors/child/ChildGameControl.h"
 #include "actors/child/ChildStateControl.h"
 #include "actors/father/FatherGameControl.h"
+#include "app/lib/AppPause.h"
 #include "app/lib/GameApp.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
@@ -33,6 +36,7 @@
 #include "run/daylevel/DayLevelMgr.h"
 #include "run/daylevel/LevelStore.h"
 #include "run/stats/GameDataMgr.h"
+#include "run/ui/UIControl.h"
 #include "run/world/GameWorld.h"
 #include "tests/play/ChildPilot.h"
 #include "tests/support/TestAssets.h"
@@ -51,7 +55,9 @@ class PlayDayTest : public ::testing::Test {
 
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = std::filesystem::temp_directory_path() / (std::string("hw-play-") + info->name());
+    // The process id keeps two checkouts running this test at once out of each other's save.
+    dir = std::filesystem::temp_directory_path() /
+          (std::string("hw-play-") + info->name() + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }
@@ -408,6 +414,56 @@ TEST_F(PlayDayTest, KickingACarInDayOneShakesTheCamera) {
   int settledFrames = 0;
   RunUntil([&] { return ++settledFrames > 3 && offset() == 0.0f; }, 3);
   EXPECT_EQ(offset(), 0.0f);
+}
+
+SDL_Event WindowEvent(std::uint8_t what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = what;
+  return e;
+}
+
+TEST_F(PlayDayTest, TheWindowLosingFocusDuringPlayOpensThePauseScreenOnce) {
+  struct Case {
+    std::uint8_t event;
+    std::optional<bool> paused;
+  };
+  for (Case c : {Case{SDL_WINDOWEVENT_FOCUS_LOST, true}, Case{SDL_WINDOWEVENT_MINIMIZED, true},
+                 Case{SDL_WINDOWEVENT_RESTORED, false}, Case{SDL_WINDOWEVENT_FOCUS_GAINED, false},
+                 Case{SDL_WINDOWEVENT_MOVED, std::nullopt}})
+    EXPECT_EQ(app::PauseChangeOf(WindowEvent(c.event)), c.paused) << int(c.event);
+
+  Launch("5 press Space\n5.1 release Space\n");
+  // The window build installs this watch on SDL's queue; here the events are handed to it.
+  app::AppPause pause(engine());
+  auto opens = [&] {
+    auto* ui = engine().FindObjectOfType<UIControl>();
+    return ui ? ui->pauseOpenCount() : -1;
+  };
+  // Sent away at the start menu: nothing to pause.
+  ASSERT_TRUE(RunUntil([&] { return world() && world()->loadedSceneName() == "MainScene" && opens() == 0; }, 5));
+  pause.Note(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+  Frame();
+  EXPECT_TRUE(engine().applicationPaused());
+  pause.Note(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+  Frame();
+  EXPECT_FALSE(engine().applicationPaused());
+  EXPECT_EQ(opens(), 0);
+
+  ASSERT_TRUE(RunUntil([&] { return world()->state() == GameStateEnum::Playing; }, 10));
+  pause.Note(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  Frame();
+  EXPECT_EQ(opens(), 1);
+  pause.Note(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));  // still away: no second screen
+  Frame();
+  pause.Note(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));  // back: nothing to do
+  Frame();
+  EXPECT_EQ(opens(), 1);
+  // Lost and regained within one frame is no trip away.
+  pause.Note(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  pause.Note(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+  Frame();
+  EXPECT_EQ(opens(), 1);
 }
 
 }  // namespace
