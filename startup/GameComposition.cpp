@@ -39,6 +39,8 @@
 #include "run/hud/HudTypes.h"
 #include "run/room/RoomComponents.h"
 #include "run/trigger/TriggerComponents.h"
+#include "tutorial/TutorialComponents.h"
+#include "tutorial/config/TutorialSetting.h"
 
 namespace hw::startup {
 
@@ -68,6 +70,7 @@ void RegisterComponentTypes() {
   RegisterEventComponents();
   RegisterTriggerComponents();
   RegisterDirectorComponents();
+  RegisterTutorialComponents();
 }
 
 void RegisterScenes(Engine& engine) {
@@ -109,6 +112,7 @@ ProjectContext& BuildProjectContext(Engine& engine, std::shared_ptr<PreferenceSt
   installer->resMgr = resMgr->GetHandle<ResourceMgr>();
   installer->clientSetting = ClientSetting::Load(resources);
   installer->dayLevelSetting = ReadDayLevels(resources);
+  installer->tutorialSetting = TutorialSetting::Load(resources);
   installer->store = store ? store : LocalStore::Store();
   di::AttachToEngine(engine, *project);
   return *project;

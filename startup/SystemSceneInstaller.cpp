@@ -7,7 +7,6 @@
 #include "engine/data/Resources.h"
 #include "engine/di/Container.h"
 #include "progression/directory/DirectoryMgrStandIn.h"
-#include "tutorial/TutorialMgrStandIn.h"
 #include "progression/equip/EquipStoreStandIn.h"
 #include "progression/progress/GameProgressListenExecuter.h"
 #include "progression/progress/GameProgressMgr.h"
@@ -18,6 +17,7 @@
 #include "run/difficulty/GameDiffcultySettingSet.h"
 #include "run/level/GameModeMgr.h"
 #include "run/world/GameWorld.h"
+#include "tutorial/record/TutorialMgr.h"
 
 namespace hw {
 
@@ -46,7 +46,7 @@ void SystemSceneInstaller::InstallBindings(Container& container) {
   container.Bind<IEquipStore>().To<EquipStoreStandIn>().AsSingle().NonLazy();
   container.Bind<IDirectoryMgr>().To<DirectoryMgrStandIn>().AsSingle().NonLazy();
   container.Bind<IRepository>().To<Repository>().AsSingle().NonLazy();
-  container.Bind<ITutorialMgr>().To<TutorialMgrStandIn>().AsSingle().NonLazy();
+  container.Bind<ITutorialMgr>().To<TutorialMgr>().AsSingle().NonLazy();
   container.Bind<IGameModeMgr>().To<GameModeMgr>().AsSingle().NonLazy();
 
   if (sets) container.Bind<IDifficultyProvider, GameDiffcultySettingSet>().FromInstance(*sets);
