@@ -5,9 +5,13 @@
 #include "engine/data/Json.h"
 #include "run/bomb/BoomManager.h"
 #include "run/buff/BuffManager.h"
+#include "run/coin/BottleCap.h"
+#include "run/coin/CoinManager.h"
+#include "run/coin/DroppedItem.h"
 #include "run/daylevel/DayLevelMgr.h"
 #include "run/level/LevelControl.h"
 #include "run/room/RoomMgr.h"
+#include "run/scenery/SceneryComponents.h"
 #include "run/stats/GameDataMgr.h"
 #include "run/tables/GameSetting.h"
 #include "run/ui/UIControl.h"
@@ -43,6 +47,11 @@ void RegisterRunComponents() {
       .Field("roomMgr", &LevelControl::roomMgr);
   registry.Register<BuffManager>("BuffManager");
   registry.Register<BoomManager>("BoomManager");
+  registry.Register<CoinManager>("CoinManager");
+  registry.Register<BottleCap>("BottleCap").Field("g", &BottleCap::g);
+  registry.Register<DroppedItem>("DroppedItem")
+      .Field("itemType", &DroppedItem::itemType)
+      .Field("dropSpeed", &DroppedItem::dropSpeed);
   registry.Register<GameDataMgr>("GameDataMgr");
   registry.Register<GameSetting>("GameSetting")
       .Field("supportNearLimiter", &GameSetting::supportNearLimiter)
@@ -53,6 +62,7 @@ void RegisterRunComponents() {
   registry.Register<UIControl>("UIControl")
       .Field("playControlHolder", &UIControl::playControlHolder)
       .Field("startUI", &UIControl::startUI);
+  RegisterSceneryComponents();
 }
 
 }  // namespace hw

@@ -18,8 +18,6 @@ void LevelSceneLink::Link(CameraControl* cameraControl) {
   cameraControl_ = cameraControl->GetHandle<CameraControl>();
   // The control outlives the level: its brain is the loaded level's output camera.
   if (brain) cameraControl->brain = brain;
-  for (const Handle<CameraEntity>& camera : cameras)
-    if (CameraEntity* entity = camera.Get()) entity->InitDP(*cameraControl);
 }
 
 void LevelSceneLink::Start() {

@@ -1,9 +1,8 @@
 #pragma once
 // Joins a level scene to the run's owners in "SystemScene" where a plain injection cannot:
-// the level's output camera and virtual cameras go to the camera control, the follow
-// camera goes live when nothing else is, and the player input reads the level's control
-// panel.
-#include <vector>
+// the level's output camera becomes the camera control's brain, the follow camera goes live
+// when nothing else is, and the player input reads the level's control panel. (The level's
+// cameras register themselves when injected.)
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -20,7 +19,6 @@ class LevelSceneLink : public Component {
  public:
   // Editor values.
   Handle<CameraBrain> brain;
-  std::vector<Handle<CameraEntity>> cameras;
   Handle<CameraEntity> defaultCam;
   Handle<PlayerInput> playerInput;
   Handle<PlayerControlUI> controlUI;

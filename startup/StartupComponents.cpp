@@ -4,11 +4,6 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Image.h"
-#include "startup/ChildTriggerLink.h"
-#include "startup/EndRoomAnchor.h"
-#include "startup/FatherTriggerLink.h"
-#include "startup/LevelSceneLink.h"
-#include "startup/SystemSceneInstaller.h"
 #include "foundation/boot/GlobalNode.h"
 #include "foundation/boot/LaunchSplash.h"
 #include "foundation/routine/GlobalShareCoroutine.h"
@@ -16,10 +11,16 @@
 #include "foundation/routine/SystemShareCoroutine.h"
 #include "progression/screens/EndScreenStandIn.h"
 #include "progression/screens/StartScreenStandIn.h"
+#include "progression/upgrade/ItemLevelManager.h"
 #include "run/camera/CameraEntity.h"
 #include "run/difficulty/GameDiffcultySettingSet.h"
 #include "run/hud/PlayerControlUI.h"
 #include "run/room/RoomMgr.h"
+#include "startup/ChildTriggerLink.h"
+#include "startup/EndRoomAnchor.h"
+#include "startup/FatherTriggerLink.h"
+#include "startup/LevelSceneLink.h"
+#include "startup/SystemSceneInstaller.h"
 
 namespace hw {
 
@@ -38,10 +39,11 @@ void RegisterStartupComponents() {
   r.Register<SystemSceneInstaller>("SystemSceneInstaller")
       .Field("diffcultySettingSet", &SystemSceneInstaller::diffcultySettingSet)
       .Field("itemConfig", &SystemSceneInstaller::itemConfig)
-      .Field("gameProgressSetting", &SystemSceneInstaller::gameProgressSetting);
+      .Field("gameProgressSetting", &SystemSceneInstaller::gameProgressSetting)
+      .Field("equipStoreConfig", &SystemSceneInstaller::equipStoreConfig)
+      .Field("upgradeStoreConfig", &SystemSceneInstaller::upgradeStoreConfig);
   r.Register<LevelSceneLink>("LevelSceneLink")
       .Field("brain", &LevelSceneLink::brain)
-      .Field("cameras", &LevelSceneLink::cameras)
       .Field("defaultCam", &LevelSceneLink::defaultCam)
       .Field("playerInput", &LevelSceneLink::playerInput)
       .Field("controlUI", &LevelSceneLink::controlUI);
@@ -54,6 +56,7 @@ void RegisterStartupComponents() {
   r.Register<PlayerInput>("PlayerInput");
   r.Register<StartScreenStandIn>("StartScreenStandIn").Field("hint", &StartScreenStandIn::hint);
   r.Register<EndScreenStandIn>("EndScreenStandIn").Field("restartDelay", &EndScreenStandIn::restartDelay);
+  r.Register<ItemLevelManager>("ItemLevelManager");
 }
 
 }  // namespace hw

@@ -6,13 +6,17 @@
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
 #include "engine/di/Container.h"
+#include "foundation/contracts/IUserBehaviorUpload.h"
+#include "progression/achievement/AchievementMgrStandIn.h"
 #include "progression/directory/DirectoryMgrStandIn.h"
-#include "progression/equip/EquipStoreStandIn.h"
+#include "progression/equip/EquipStore.h"
 #include "progression/progress/GameProgressListenExecuter.h"
 #include "progression/progress/GameProgressMgr.h"
 #include "progression/progress/GameProgressSetting.h"
 #include "progression/repository/ItemConfig.h"
 #include "progression/repository/Repository.h"
+#include "progression/upgrade/UpgradeStore.h"
+#include "run/coin/CoinManager.h"
 #include "run/daylevel/DayLevelMgr.h"
 #include "run/difficulty/GameDiffcultySettingSet.h"
 #include "run/level/GameModeMgr.h"
@@ -22,7 +26,10 @@
 namespace hw {
 
 SystemSceneInstaller::SystemSceneInstaller()
-    : itemConfig(ItemConfig::kDefaultFile), gameProgressSetting(GameProgressSetting::kDefaultFile) {}
+    : itemConfig(ItemConfig::kDefaultFile),
+      gameProgressSetting(GameProgressSetting::kDefaultFile),
+      equipStoreConfig(EquipStoreConfig::kDefaultFile),
+      upgradeStoreConfig(UpgradeStoreConfig::kDefaultFile) {}
 
 Resources& SystemSceneInstaller::resources() {
   if (auto* shared = engine().GetService<Resources>()) return *shared;
@@ -43,7 +50,11 @@ void SystemSceneInstaller::InstallBindings(Container& container) {
 
   container.Bind<IItemConfig>().To<ItemConfig>().FromInstance(ItemConfig::Load(resources(), itemConfig));
 
-  container.Bind<IEquipStore>().To<EquipStoreStandIn>().AsSingle().NonLazy();
+  container.BindInstance(EquipStoreConfig::Load(resources(), equipStoreConfig));
+  container.BindInstance(UpgradeStoreConfig::Load(resources(), upgradeStoreConfig));
+  container.Bind<IEquipStore>().To<EquipStore>().AsSingle().NonLazy();
+  container.Bind<IUpgradeStore>().To<UpgradeStore>().AsSingle().NonLazy();
+  container.Bind<IAchievementMgr>().To<AchievementMgrStandIn>().AsSingle().NonLazy();
   container.Bind<IDirectoryMgr>().To<DirectoryMgrStandIn>().AsSingle().NonLazy();
   container.Bind<IRepository>().To<Repository>().AsSingle().NonLazy();
   container.Bind<ITutorialMgr>().To<TutorialMgr>().AsSingle().NonLazy();

@@ -20,6 +20,8 @@ class SystemSceneInstaller : public MonoInstaller {
   // Data assets, by file under the assets folder.
   std::string itemConfig;
   std::string gameProgressSetting;
+  std::string equipStoreConfig;
+  std::string upgradeStoreConfig;
 
   SystemSceneInstaller();
   void InstallBindings(Container& container) override;

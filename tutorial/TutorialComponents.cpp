@@ -1,6 +1,11 @@
 #include "tutorial/TutorialComponents.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "run/room/RoomMgr.h"
 #include "tutorial/control/TutorialControl.h"
 #include "tutorial/control/TutorialEnv.h"
 #include "tutorial/control/TutorialInstaller.h"

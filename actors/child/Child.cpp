@@ -1,6 +1,7 @@
 #include "actors/child/Child.h"
 
 #include "actors/child/ChildGameControl.h"
+#include "actors/child/ChildStateControl.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"
@@ -20,7 +21,10 @@ void Child::SetLevelControl(Handle<LevelControl> levelCtl) {
   LevelControl* level = levelCtl_.Get();
   if (!level) return;
   subscriptions_ += level->onStartLevelEvent.Subscribe([this] { SetControllerEnabled(true); });
-  subscriptions_ += level->onResurgenceEvent.Subscribe([this] { SetControllerEnabled(true); });
+  subscriptions_ += level->onResurgenceEvent.Subscribe([this] {
+    if (auto* state = GetComponent<ChildStateControl>()) state->LeaveCatchForRevive();
+    SetControllerEnabled(true);
+  });
   subscriptions_ += level->onEndLevelEvent.Subscribe([this](bool victory) {
     SetControllerEnabled(false);
     if (!victory)

@@ -2,6 +2,7 @@
 
 #include "actors/child/Child.h"
 #include "actors/child/ChildEffectState.h"
+#include "actors/child/ChildEquipStatus.h"
 #include "actors/child/ChildGameControl.h"
 #include "actors/child/ChildStateControl.h"
 #include "actors/child/ChildStatus.h"
@@ -30,9 +31,7 @@ void RegisterChildComponents() {
       .Field("cartBuckle", &ChildGameControl::cartBuckle)
       .Field("cartGetOffMoveDistance", &ChildGameControl::cartGetOffMoveDistance)
       .Field("kickCD", &ChildGameControl::kickCD)
-      .Field("kickBigCarCD", &ChildGameControl::kickBigCarCD)
-      .Field("supportNearLimiter", &ChildGameControl::supportNearLimiter)
-      .Field("suppoerFarLimiter", &ChildGameControl::suppoerFarLimiter);
+      .Field("kickBigCarCD", &ChildGameControl::kickBigCarCD);
   r.Register<ChildStateControl>("ChildStateControl").Field("animator", &ChildStateControl::animator);
   r.Register<ChildEffectState>("ChildEffectState").Field("animator", &ChildEffectState::animator);
   r.Register<Child>("Child").Field("childGameControl", &Child::childGameControl);
@@ -40,6 +39,7 @@ void RegisterChildComponents() {
       .Field("_buffMgr", &ChildStatus::buffManager)
       .Field("_boomMgr", &ChildStatus::boomManager)
       .Field("initBuffArr", &ChildStatus::initBuffArr);
+  r.Register<ChildEquipStatus>("ChildEquipStatus").Field("buffMgr", &ChildEquipStatus::buffMgr);
 }
 
 }  // namespace hw

@@ -7,8 +7,6 @@
 #include "actors/child/ChildStateControl.h"
 #include "actors/child/ChildStatus.h"
 #include "actors/child/IBigCarBattleMgr.h"
-#include "actors/child/IChildBuffSource.h"
-#include "run/trigger/IPlayerInteractTrigger.h"
 #include "actors/child/ISupportableFather.h"
 #include "actors/entity/IDestoryableEntity.h"
 #include "actors/input/PlayerInput.h"
@@ -21,12 +19,19 @@
 #include "engine/physics/Physics2D.h"
 #include "foundation/audio/SoundIds.h"
 #include "foundation/contracts/IDirectoryMgr.h"
+#include "foundation/contracts/IItemLevelManager.h"
+#include "foundation/factory/PrefabPool.h"
 #include "run/bomb/BoomManager.h"
+#include "run/buff/IChildBuffSource.h"
 #include "run/camera/CameraControl.h"
+#include "run/coin/CoinManager.h"
 #include "run/event/GameEventMgr.h"
+#include "run/event/IFatherGameControl.h"
 #include "run/level/IGameModeMgr.h"
 #include "run/level/LevelControl.h"
 #include "run/stats/GameDataMgr.h"
+#include "run/tables/GameSetting.h"
+#include "run/trigger/IPlayerInteractTrigger.h"
 #include "run/ui/UIControl.h"
 #include "run/world/GameWorld.h"
 
@@ -71,6 +76,11 @@ void ChildGameControl::InitDP(Container& container) {
   c.directoryMgr = container.TryResolve<IDirectoryMgr>();
   c.gameModeMgr = container.TryResolve<IGameModeMgr>();
   c.eventMgr = HandleOf(container.TryResolve<GameEventMgr>());
+  c.factory = HandleOf(container.TryResolve<PrefabPool>());
+  c.setting = HandleOf(container.TryResolve<GameSetting>());
+  c.coins = HandleOf(container.TryResolve<CoinManager>());
+  c.itemLevels = container.TryResolve<IItemLevelManager>();
+  c.fatherControl = HandleOf(container.TryResolve<IFatherGameControl>());
   SetCollaborators(std::move(c));
 }
 
@@ -106,7 +116,7 @@ float ChildGameControl::Now() const { return static_cast<float>(engine().time().
 
 IChildBuffSource* ChildGameControl::Buffs() const {
   ChildStatus* status = c_.status.Get();
-  return status ? &status->buffs() : nullptr;
+  return status ? status->buffs() : nullptr;
 }
 
 BoomManager* ChildGameControl::Boom() const {
@@ -316,8 +326,13 @@ std::pair<Vec2, Vec2> ChildGameControl::FatherBox(Vec3 f, float w) { return {{f.
 
 GameObject* ChildGameControl::CreateChildEffect(Vec3 position, const std::string& prefab, float duration,
                                                 ChildEffectEnum effect) {
-  if (prefab.empty() || !engine().HasPrefab(prefab)) return nullptr;
-  GameObject* fx = engine().Instantiate(prefab);
+  if (prefab.empty()) return nullptr;
+  GameObject* fx = nullptr;
+  if (PrefabPool* factory = c_.factory.Get())
+    fx = prefab == kChildAttackEffect ? factory->createEffect(PrefabPool::EffectType::ChildAttack)
+                                      : factory->InstantiateByPrefab(prefab);
+  else if (engine().HasPrefab(prefab))
+    fx = engine().Instantiate(prefab);
   if (!fx) return nullptr;
   fx->SetActive(true);
   fx->transform().SetPosition(position);
@@ -328,7 +343,7 @@ GameObject* ChildGameControl::CreateChildEffect(Vec3 position, const std::string
   ChildEffectState* state = fx->GetComponent<ChildEffectState>();
   switch (effect) {
     case ChildEffectEnum::NormalAttack: {
-      int r = engine().random().Range(0, 100);
+      int r = cosmeticRandom_.Range(0, 100);
       if (!state) break;
       if (r <= 32)
         state->Attack();

@@ -16,6 +16,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "foundation/types/GameTypes.h"
 
 namespace hw {
@@ -25,6 +26,11 @@ class CameraControl;
 class CameraShake;
 class ChildStateControl;
 class ChildStatus;
+class CoinManager;
+class DroppedItem;
+class IFatherGameControl;
+class IItemLevelManager;
+class PrefabPool;
 class Collider2D;
 class GameDataMgr;
 class GameWorld;
@@ -37,6 +43,8 @@ class IPlayerInteractTrigger;
 class ISupportableFather;
 class LevelControl;
 class PlayerInput;
+class PrefabPool;
+class GameSetting;
 class UIControl;
 class BoomManager;
 
@@ -90,9 +98,6 @@ class ChildGameControl : public Component, public IChildGameControl {
   float kickCD = 0.5f;
   float kickBigCarCD = 0.2f;
   DirectEnum foceDirect = DirectEnum::None;
-  // The support and spit windows, in units from the father (both ends included).
-  float supportNearLimiter = 1;
-  float suppoerFarLimiter = 7;
   std::vector<Handle<IDestoryableEntity>> targetEnemies;
 
   Event<DirectEnum> onChangeFoceMoveEvent;
@@ -116,6 +121,13 @@ class ChildGameControl : public Component, public IChildGameControl {
     std::shared_ptr<IDirectoryMgr> directoryMgr;
     std::shared_ptr<IGameModeMgr> gameModeMgr;
     Handle<GameEventMgr> eventMgr;
+    // The level's factory: the child's effects, the pocket and dropped caps are made through it.
+    Handle<PrefabPool> factory;
+    // The support and spit catch band (units from the father, both ends included).
+    Handle<GameSetting> setting;
+    Handle<CoinManager> coins;
+    std::shared_ptr<IItemLevelManager> itemLevels;
+    Handle<IFatherGameControl> fatherControl;
   };
   void SetCollaborators(Collaborators c);
 
@@ -167,6 +179,11 @@ class ChildGameControl : public Component, public IChildGameControl {
   // The kick's hit frame (also the cart sprint's crash).
   void KickHit();
 
+  // The pick-ups, on the first contact step and each later one: a cap from the top of its
+  // first arc on, an item while the father lives. Each is taken once: taking it
+  // deactivates it at once. True when something was taken.
+  bool PickUp(GameObject& other);
+
   // Axis-aligned hit boxes around a position facing +1 or -1: {centre, size}.
   static std::pair<Vec2, Vec2> KickBox(Vec3 childPos, float facing, float width);
   static std::pair<Vec2, Vec2> SprintBox(Vec3 childPos, float facing, float width);
@@ -186,6 +203,8 @@ class ChildGameControl : public Component, public IChildGameControl {
  protected:
   void Start() override;
   void Update() override;
+  void OnTriggerEnter2D(Collider2D& other) override;
+  void OnTriggerStay2D(Collider2D& other) override;
 
  private:
   int Facing() const { return moveDirect() == DirectEnum::Right ? 1 : -1; }
@@ -208,6 +227,9 @@ class ChildGameControl : public Component, public IChildGameControl {
   void PostSound(std::uint32_t event);
   float Now() const;
   IChildBuffSource* Buffs() const;
+  bool WearsLongWeapon() const;
+  bool TakeBottleCap(GameObject& cap);
+  bool TakeItem(GameObject& item, DroppedItem& dropped);
   BoomManager* Boom() const;
   ChildStateControl* State() const;
 
@@ -219,6 +241,8 @@ class ChildGameControl : public Component, public IChildGameControl {
   Handle<IBigCarBattleMgr> bigCarBattleMgr_;
   Handle<BoxCollider2D> boxCollider2D_;
   Collaborators c_;
+  // The kick flash's look: a source of its own, so a kick never shifts the road's draws.
+  Random cosmeticRandom_{0x6b69636b};
   ConnectionBag subscriptions_;
   ConnectionBag kickSubscriptions_;
 };

@@ -6,7 +6,6 @@
 #include "actors/child/ChildGameControl.h"
 #include "actors/child/ChildStateControl.h"
 #include "actors/child/ChildStatus.h"
-#include "actors/child/IChildBuffSource.h"
 #include "actors/child/ISupportableFather.h"
 #include "actors/entity/CarParts.h"
 #include "actors/entity/ICar.h"
@@ -17,11 +16,14 @@
 #include "engine/physics/Physics2D.h"
 #include "foundation/audio/SoundIds.h"
 #include "foundation/contracts/IDirectoryMgr.h"
+#include "foundation/factory/PrefabPool.h"
 #include "run/bomb/BoomManager.h"
+#include "run/buff/IChildBuffSource.h"
 #include "run/camera/CameraShake.h"
 #include "run/event/GameEventMgr.h"
 #include "run/level/IGameModeMgr.h"
 #include "run/stats/GameDataMgr.h"
+#include "run/tables/GameSetting.h"
 
 namespace hw {
 
@@ -68,10 +70,8 @@ bool ChildGameControl::InSpitWindow(float fatherX, float childX, float nearLimit
 
 float ChildGameControl::SummedKickRange() const {
   float range = kickRange;
-  if (ChildStatus* status = c_.status.Get()) {
-    range += status->buffs().GetBuffEffectSum(BuffEffectType::AddKickRange);
-    if (status->equipStatus().IsWearingLongWeapon()) range += longWeaponKickRangeAddition;
-  }
+  if (IChildBuffSource* buffs = Buffs()) range += buffs->GetBuffEffectSum(BuffEffectType::AddKickRange);
+  if (WearsLongWeapon()) range += longWeaponKickRangeAddition;
   return range;
 }
 
@@ -84,9 +84,9 @@ bool ChildGameControl::Kick() {
   // A wider reach only adds targets once something is within the base reach.
   targetEnemies = QueryKickable(KickBox(p, facing, SummedKickRange()));
   if (targetEnemies.empty()) return false;
-  ChildStatus* status = c_.status.Get();
-  bool longWeapon = status && status->equipStatus().IsWearingLongWeapon();
-  bool rangeBuff = status && status->buffs().HasBuff(BuffEffectType::AddKickRange);
+  bool longWeapon = WearsLongWeapon();
+  IChildBuffSource* buffs = Buffs();
+  bool rangeBuff = buffs && buffs->HasBuff(BuffEffectType::AddKickRange);
   if (ChildStateControl* state = State()) {
     if (longWeapon)
       state->Attack3();
@@ -151,7 +151,8 @@ bool ChildGameControl::Support() {
   float fx = father->fatherTransform().position().x;
   float cx = transform().position().x;
   int dir = father->dropDirection();
-  if (!InSupportWindow(fx, cx, dir, supportNearLimiter, suppoerFarLimiter)) return false;
+  GameSetting::SupportBand band = GameSetting::BandOf(c_.setting.Get());
+  if (!InSupportWindow(fx, cx, dir, band.nearLimit, band.farLimit)) return false;
   bool perfect = false;
   SupportDegree degree = SupportDegree::Normal;
   bool success = father->SupportDrop(perfect, degree);
@@ -185,8 +186,8 @@ bool ChildGameControl::Support() {
 bool ChildGameControl::CatchSpit() {
   ISupportableFather* father = c_.father.Get();
   if (!father) return false;
-  if (!InSpitWindow(father->fatherTransform().position().x, transform().position().x, supportNearLimiter,
-                    suppoerFarLimiter))
+  GameSetting::SupportBand band = GameSetting::BandOf(c_.setting.Get());
+  if (!InSpitWindow(father->fatherTransform().position().x, transform().position().x, band.nearLimit, band.farLimit))
     return false;
   if (!father->canSupportSpit() || !father->SupportSpit()) return false;
   if (Transform* at = father->catchPos()) FixPosition(at->position().x, 0, 0);
@@ -199,8 +200,12 @@ bool ChildGameControl::CatchSpit() {
 
 void ChildGameControl::OnCreatePocket() {
   ISupportableFather* father = c_.father.Get();
-  if (!father || !engine().HasPrefab(kPocketPrefab)) return;
-  GameObject* pocket = engine().Instantiate(kPocketPrefab);
+  if (!father) return;
+  GameObject* pocket = nullptr;
+  if (PrefabPool* factory = c_.factory.Get())
+    pocket = factory->createPocket();
+  else if (engine().HasPrefab(kPocketPrefab))
+    pocket = engine().Instantiate(kPocketPrefab);
   if (!pocket) return;
   pocket->SetActive(true);
   Vec3 f = father->fatherTransform().position();

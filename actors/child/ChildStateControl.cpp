@@ -46,6 +46,8 @@ void ChildStateControl::Help() {
 void ChildStateControl::Catch() {
   if (hasCatch_) return;
   hasCatch_ = true;
+  // Locked once here; the looping catch clip carries no lock event of its own.
+  onChangeOperateStateEvent.Raise(false);
   Reset(ChildAnimatorParam::EndCatch);
   Trigger(ChildAnimatorParam::Catch);
   onCreatePocket.Raise();
@@ -56,6 +58,11 @@ void ChildStateControl::EndCatch() {
   hasCatch_ = false;
   onChangeOperateStateEvent.Raise(true);
   Trigger(ChildAnimatorParam::EndCatch);
+}
+
+void ChildStateControl::LeaveCatchForRevive() {
+  // The spit the catch waited for ended with the run; without this the child stays locked.
+  if (hasCatch_) EndCatch();
 }
 
 void ChildStateControl::Skill2() { Trigger(ChildAnimatorParam::Skill2); }

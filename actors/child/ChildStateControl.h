@@ -38,6 +38,8 @@ class ChildStateControl : public Component {
   void Help();
   void Catch();
   void EndCatch();
+  // A revive leaves a running catch through its end clip and unlocks the child.
+  void LeaveCatchForRevive();
   void Skill2();
   void Hit();
   void EndHit();

@@ -1,7 +1,5 @@
 #include "actors/child/ChildStatus.h"
 
-#include "actors/child/ChildBuffSourceStandIn.h"
-#include "actors/child/ChildEquipStatusStandIn.h"
 #include "engine/core/Handle.h"
 #include "engine/di/Container.h"
 #include "run/bomb/BoomManager.h"
@@ -17,9 +15,6 @@ namespace {
 constexpr float kEnergyPerBomb = 100;
 
 }  // namespace
-
-ChildStatus::ChildStatus()
-    : buffs_(std::make_shared<ChildBuffSourceStandIn>()), equipStatus_(std::make_shared<ChildEquipStatusStandIn>()) {}
 
 void ChildStatus::InitDP(Container& container) {
   if (!buffManager) buffManager = HandleOf(container.TryResolve<BuffManager>());
@@ -38,13 +33,9 @@ void ChildStatus::SetCollaborators(Handle<GameWorld> game, Handle<DayLevelMgr> d
   if (GameWorld* g = game_.Get()) startGame_ = g->onStartGameEvent.Subscribe([this](int) { OnStartGame(); });
 }
 
-void ChildStatus::SetBuffSource(std::shared_ptr<IChildBuffSource> source) {
-  buffs_ = source ? std::move(source) : std::make_shared<ChildBuffSourceStandIn>();
-}
+void ChildStatus::SetBuffSource(std::shared_ptr<IChildBuffSource> source) { buffs_ = std::move(source); }
 
-void ChildStatus::SetEquipStatus(std::shared_ptr<IChildEquipStatus> status) {
-  equipStatus_ = status ? std::move(status) : std::make_shared<ChildEquipStatusStandIn>();
-}
+void ChildStatus::SetEquipStatus(std::shared_ptr<IChildEquipStatus> status) { equipStatus_ = std::move(status); }
 
 int ChildStatus::getGoodsStatus(GoodsType type) const {
   auto it = goodsStatus_.find(type);
@@ -54,11 +45,12 @@ int ChildStatus::getGoodsStatus(GoodsType type) const {
 void ChildStatus::setGoodsStatus(GoodsType type, int level) { goodsStatus_[type] = level; }
 
 void ChildStatus::OnStartGame() {
-  IChildBuffSource& source = buffs();
-  for (const auto& id : initBuffArr) source.AddBuff(id, 0);
-  if (source.HasBuff(BuffEffectType::StartGameBoom))
+  IChildBuffSource* source = buffs();
+  if (!source) return;
+  for (const auto& id : initBuffArr) source->AddBuff(id, 0);
+  if (source->HasBuff(BuffEffectType::StartGameBoom))
     if (BoomManager* boom = boomManager.Get())
-      boom->addEnergy(source.GetBuffEffectSum(BuffEffectType::StartGameBoom) * kEnergyPerBomb);
+      boom->addEnergy(source->GetBuffEffectSum(BuffEffectType::StartGameBoom) * kEnergyPerBomb);
 }
 
 }  // namespace hw

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "actors/child/IChildBuffSource.h"
 #include "actors/child/IChildEquipStatus.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "run/buff/IChildBuffSource.h"
 #include "run/tables/GoodsType.h"
 
 namespace hw {
@@ -32,16 +32,14 @@ class ChildStatus : public Component {
   // Buff ids added at every run start, in order.
   std::vector<std::string> initBuffArr;
 
-  ChildStatus();
-
   // Injection: the world, the day-level manager and the run statistics, then the run's
   // managers and the buff and equipment contracts when the context binds them.
   void InitDP(Container& container) override;
   void SetCollaborators(Handle<GameWorld> game, Handle<DayLevelMgr> dayMgr, Handle<GameDataMgr> dataMgr);
 
-  // Never null: stand-ins answer until buffs and equipment exist.
-  IChildBuffSource& buffs() const { return *buffs_; }
-  IChildEquipStatus& equipStatus() const { return *equipStatus_; }
+  // The run's buff manager and equipment holder; nullptr where the scene has none.
+  IChildBuffSource* buffs() const { return buffs_.get(); }
+  IChildEquipStatus* equipStatus() const { return equipStatus_.get(); }
   void SetBuffSource(std::shared_ptr<IChildBuffSource> source);
   void SetEquipStatus(std::shared_ptr<IChildEquipStatus> status);
 

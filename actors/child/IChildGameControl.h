@@ -2,11 +2,11 @@
 // The child's contract: what the big-car battle, the level triggers, the tutorial and the
 // HUD use of his controller.
 #include "actors/child/ChildTypes.h"
-#include "run/trigger/IPlayerInteractTriggerListener.h"
 #include "actors/entity/IMoveable.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "foundation/types/GameTypes.h"
+#include "run/trigger/IPlayerInteractTriggerListener.h"
 
 namespace hw {
 

@@ -3,15 +3,26 @@
 #include <cmath>
 
 #include "actors/child/ChildStatus.h"
+#include "actors/father/FatherGameControl.h"
+#include "actors/father/FatherStateControl.h"
+#include "actors/father/FatherTypes.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
+#include "engine/tween/TweenManager.h"
 #include "foundation/anim/IAnimationDispose.h"
 #include "foundation/factory/PrefabPool.h"
+#include "foundation/timer/ITimerMgr.h"
+#include "foundation/timer/TimerUtil.h"
+#include "run/camera/CameraControl.h"
+#include "run/daylevel/DayLevelMgr.h"
+#include "run/event/CarEventModule.h"
+#include "run/event/GameEventMgr.h"
 #include "run/event/IFatherGameControl.h"
 #include "run/level/IGameModeMgr.h"
+#include "run/level/LevelControl.h"
 #include "run/stats/GameDataMgr.h"
 #include "run/tables/BuffEffectType.h"
 #include "run/tables/GameSetting.h"
@@ -42,6 +53,21 @@ void CommonCar::InitDP(Container& container) {
                    HandleOf(container.TryResolve<ChildStatus>()), HandleOf(container.TryResolve<GameSetting>()),
                    HandleOf(container.TryResolve<GameDataMgr>()), HandleOf(container.TryResolve<PrefabPool>()),
                    container.TryResolve<IGameModeMgr>());
+  KindCollaborators k;
+  if (auto days = container.TryResolve<DayLevelMgr>()) k.eventConfig = days->getEventConfig();
+  k.camCtl = HandleOf(container.TryResolve<CameraControl>());
+  k.levelCtl = HandleOf(container.TryResolve<LevelControl>());
+  k.eventMgr = HandleOf(container.TryResolve<GameEventMgr>());
+  if (auto dad = container.TryResolve<FatherGameControl>()) {
+    Handle<FatherGameControl> weak = HandleOf(dad);
+    k.fatherAction = [weak] {
+      const FatherGameControl* f = weak.Get();
+      const FatherStateControl* state = f ? f->stateControl.Get() : nullptr;
+      return state ? state->actionEnum() : FatherActionEnum::Run;
+    };
+  }
+  k.timerMgr = container.TryResolve<ITimerMgr>();
+  kind_ = std::move(k);
 }
 
 void CommonCar::SetCollaborators(Handle<GameWorld> gameIn, Handle<IFatherGameControl> fatherIn,
@@ -143,6 +169,40 @@ float CommonCar::levelSpeedAddition() const {
   return world ? world->levelSpeedAddtion() : 0;
 }
 
+float CommonCar::fatherX() const {
+  const IFatherGameControl* dad = father.Get();
+  return dad ? dad->PositionX() : 0;
+}
+
+float CommonCar::fatherSpeed() const {
+  const IFatherGameControl* dad = father.Get();
+  return dad ? dad->CurrentSpeed() : 0;
+}
+
+FatherActionEnum CommonCar::fatherAction() const {
+  return kind_.fatherAction ? kind_.fatherAction() : FatherActionEnum::Run;
+}
+
+float CommonCar::halfScreenWidth() const {
+  const CameraControl* camera = kind_.camCtl.Get();
+  return camera && camera->halfScreenWidth() > 0 ? camera->halfScreenWidth()
+                                                 : GameEventMgr::CarEventModule::kDefaultHalfScreenWidth;
+}
+
+double CommonCar::now() const { return engine().time().time(); }
+
+std::shared_ptr<ITimer> CommonCar::AttachTimer(float seconds, std::function<void()> fn) {
+  if (kind_.timerMgr) return kind_.timerMgr->AttachTimer(GetHandle(), seconds, std::move(fn));
+  return TimerUtil::AttachTimer(GetHandle(), seconds, std::move(fn));
+}
+
+void CommonCar::DestroyNow() {
+  gameObject().SetActive(false);
+  engine().Destroy(&gameObject());
+}
+
+void CommonCar::KillTweens() { TweenManager::Of(engine()).Kill(&gameObject()); }
+
 void CommonCar::checkPlayingWarningVoice() {
   const IFatherGameControl* dad = father.Get();
   if (!dad || carState == CarState::KickOff || isPlayVoice_) return;
@@ -195,11 +255,11 @@ void CommonCar::createBottleCap(bool hasBoom) {
 
 float CommonCar::BottleCapExtra(bool hasBoom) const {
   const ChildStatus* status = childStatus.Get();
-  if (!status) return 0;
-  const IChildBuffSource& buffs = status->buffs();
-  float extra = buffs.GetBuffEffectSum(BuffEffectType::AddBottleCap);
-  if (buffs.HasBuff(BuffEffectType::DoubleBottleCap)) extra += static_cast<float>(worth_);
-  if (hasBoom) extra += buffs.GetBuffEffectSum(BuffEffectType::BoomExtraBottleCap);
+  const IChildBuffSource* buffs = status ? status->buffs() : nullptr;
+  if (!buffs) return 0;
+  float extra = buffs->GetBuffEffectSum(BuffEffectType::AddBottleCap);
+  if (buffs->HasBuff(BuffEffectType::DoubleBottleCap)) extra += static_cast<float>(worth_);
+  if (hasBoom) extra += buffs->GetBuffEffectSum(BuffEffectType::BoomExtraBottleCap);
   return extra;
 }
 

@@ -4,6 +4,7 @@
 // removes it when it is far from him; and carries the common reaction to a hit (face the
 // hitter, "Hit" animation and sound, caps, statistics, the destroyed event). Kinds override
 // the virtual steps.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "foundation/timer/ITimer.h"
 #include "foundation/types/GameTypes.h"
 #include "run/event/IRoadEntity.h"
 
@@ -25,6 +27,12 @@ class GameDataMgr;
 class PrefabPool;
 class IGameModeMgr;
 class IAnimationDispose;
+class CameraControl;
+class LevelControl;
+class GameEventMgr;
+class ITimerMgr;
+struct GameEventConfig;
+enum class FatherActionEnum;
 
 class CommonCar : public Component, public ICar, public IRoadEntity {
  public:
@@ -53,6 +61,20 @@ class CommonCar : public Component, public ICar, public IRoadEntity {
   void SetCollaborators(Handle<GameWorld> game, Handle<IFatherGameControl> father, Handle<ChildStatus> childStatus,
                         Handle<GameSetting> setting, Handle<GameDataMgr> gameDataMgr, Handle<PrefabPool> prefabPool,
                         std::shared_ptr<IGameModeMgr> gameModeMgr);
+
+  // What the kinds read beyond the base, each optional: the chosen day's difficulty record,
+  // the camera control, the level, the event generator, the father's action and the timers
+  // (the timer facade's manager when absent).
+  struct KindCollaborators {
+    std::shared_ptr<GameEventConfig> eventConfig;
+    Handle<CameraControl> camCtl;
+    Handle<LevelControl> levelCtl;
+    Handle<GameEventMgr> eventMgr;
+    std::function<FatherActionEnum()> fatherAction;
+    std::shared_ptr<ITimerMgr> timerMgr;
+  };
+  void SetKindCollaborators(KindCollaborators value) { kind_ = std::move(value); }
+  const KindCollaborators& kindCollaborators() const { return kind_; }
 
   // ---- ISceneObject
   GameObject& gameObject() const override { return Component::gameObject(); }
@@ -124,6 +146,21 @@ class CommonCar : public Component, public ICar, public IRoadEntity {
   void PostSound(const std::string& event);
   // The world's level speed addition; 0 without a world.
   float levelSpeedAddition() const;
+  // The father's x and speed; 0 without him.
+  float fatherX() const;
+  float fatherSpeed() const;
+  // Run while no father or no action source is known, so a kind waiting for him goes on.
+  FatherActionEnum fatherAction() const;
+  // The camera's half width, or the generator's default without a camera.
+  float halfScreenWidth() const;
+  double now() const;
+  // A timer that dies with this entity; nullptr when no timer manager exists.
+  std::shared_ptr<ITimer> AttachTimer(float seconds, std::function<void()> fn);
+  // Removed at once from play (inactive now, destroyed at the end of the frame), also from
+  // inside its own update.
+  void DestroyNow();
+  // Kills the tweens bound to this entity's object; paused first where asked.
+  void KillTweens();
 
   Handle<GameWorld> game;
   Handle<IFatherGameControl> father;
@@ -136,6 +173,7 @@ class CommonCar : public Component, public ICar, public IRoadEntity {
   Handle<IAnimationDispose> boneAnimationDispose;
 
  private:
+  KindCollaborators kind_;
   CarType carType_ = CarType::None;
   int worth_ = 0;
   float kickEnergy_ = 0;

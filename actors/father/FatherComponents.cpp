@@ -21,8 +21,6 @@ void RegisterFatherComponents() {
       .Field("tipDirec", &FatherTipControl::tipDirec)
       .Field("tip", &FatherTipControl::tip)
       .Field("timeDeley", &FatherTipControl::timeDeley)
-      .Field("supportNearLimiter", &FatherTipControl::supportNearLimiter)
-      .Field("suppoerFarLimiter", &FatherTipControl::suppoerFarLimiter)
       .Field("flashInterval", &FatherTipControl::flashInterval)
       .Field("tipInitSacle", &FatherTipControl::tipInitSacle);
   registry.Register<FatherTipControlGuideUtil>("FatherTipControlGuideUtil")

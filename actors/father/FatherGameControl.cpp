@@ -5,7 +5,6 @@
 #include "actors/father/FatherStateControl.h"
 #include "actors/father/FatherStatus.h"
 #include "actors/father/FatherTipControl.h"
-#include "run/trigger/IChangeSpeedTrigger.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +21,7 @@
 #include "run/level/IGameModeMgr.h"
 #include "run/level/LevelControl.h"
 #include "run/stats/GameDataMgr.h"
+#include "run/trigger/IChangeSpeedTrigger.h"
 #include "run/world/GameWorld.h"
 
 namespace hw {

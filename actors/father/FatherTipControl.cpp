@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "run/level/LevelControl.h"
+#include "run/tables/GameSetting.h"
 #include "run/world/GameWorld.h"
 
 namespace hw {
@@ -18,11 +19,14 @@ constexpr double kRatioSlack = 1e-6;
 
 void FatherTipControl::InitDP(Container& container) {
   canShow = true;
-  SetCollaborators(HandleOf(container.TryResolve<GameWorld>()), HandleOf(container.TryResolve<LevelControl>()));
+  SetCollaborators(HandleOf(container.TryResolve<GameWorld>()), HandleOf(container.TryResolve<LevelControl>()),
+                   HandleOf(container.TryResolve<GameSetting>()));
 }
 
-void FatherTipControl::SetCollaborators(Handle<GameWorld> game, Handle<LevelControl> levelCtl) {
+void FatherTipControl::SetCollaborators(Handle<GameWorld> game, Handle<LevelControl> levelCtl,
+                                        Handle<GameSetting> setting) {
   game_ = std::move(game);
+  setting_ = std::move(setting);
   levelCtl_ = std::move(levelCtl);
   endGame_.Disconnect();
   resurgence_.Disconnect();
@@ -48,7 +52,8 @@ void FatherTipControl::OnDestroy() {
 }
 
 void FatherTipControl::Update() {
-  float x = (supportNearLimiter + suppoerFarLimiter) / 2;
+  GameSetting::SupportBand band = GameSetting::BandOf(setting_.Get());
+  float x = (band.nearLimit + band.farLimit) / 2;
   if (tipDirec == TipDirec::Left) x = -x;
   Vec3 p = transform().localPosition();
   transform().SetLocalPosition({x, p.y, p.z});

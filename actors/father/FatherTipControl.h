@@ -16,6 +16,7 @@ namespace hw {
 class GameObject;
 class GameWorld;
 class LevelControl;
+class GameSetting;
 class SpriteRenderer;
 class Tween;
 
@@ -30,10 +31,6 @@ class FatherTipControl : public Component {
   TipDirec tipDirec = TipDirec::Right;
   Handle<SpriteRenderer> tip;
   float timeDeley = 1.3f;
-  // The band in which the child's support counts (the game settings' limits); the tip
-  // stands in its middle.
-  float supportNearLimiter = 1;
-  float suppoerFarLimiter = 7;
 
   bool isFake = false;
   int state = 0;  // 0 calm, 1 urgent
@@ -44,7 +41,7 @@ class FatherTipControl : public Component {
   float shakeDuration = 0;
 
   void InitDP(Container& container) override;
-  void SetCollaborators(Handle<GameWorld> game, Handle<LevelControl> levelCtl);
+  void SetCollaborators(Handle<GameWorld> game, Handle<LevelControl> levelCtl, Handle<GameSetting> setting = {});
 
   void Show(bool fake, float duration);
   void Exigence();
@@ -68,6 +65,8 @@ class FatherTipControl : public Component {
   std::shared_ptr<Tween> colorTweener_;
   Handle<GameWorld> game_;
   Handle<LevelControl> levelCtl_;
+  // The band in which the child's support counts; the tip stands in its middle.
+  Handle<GameSetting> setting_;
   ScopedConnection endGame_;
   ScopedConnection resurgence_;
 };

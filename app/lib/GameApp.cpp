@@ -8,6 +8,7 @@
 #include <system_error>
 #include <thread>
 
+#include "app/lib/AppPause.h"
 #include "engine/anim/AnimRegistration.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/camera/CameraTypes.h"
@@ -74,7 +75,9 @@ GameApp::~GameApp() {
   LocalStore::SetStore(nullptr);
 }
 
-bool GameApp::Init() {
+bool GameApp::Init() { return Init(nullptr); }
+
+bool GameApp::Init(std::unique_ptr<RenderBackend> given) {
   log::Level level = log::Level::Info;
   log::ParseLevel(options_.logLevel, level);
   log::SetLevel(level);
@@ -104,12 +107,12 @@ bool GameApp::Init() {
   store_ = PreferenceStore::Open(dataDir);
   LocalStore::SetStore(store_);
 
-  if (!InstallEngineLayers()) return false;
+  if (!InstallEngineLayers(std::move(given))) return false;
   startup::ComposeGame(*engine_, store_);
   return true;
 }
 
-bool GameApp::InstallEngineLayers() {
+bool GameApp::InstallEngineLayers(std::unique_ptr<RenderBackend> given) {
   Engine& e = *engine_;
   RegisterPhysicsComponents();
   RegisterRenderTypes();
@@ -117,14 +120,15 @@ bool GameApp::InstallEngineLayers() {
   RegisterCameraTypes();
 
   Input& input = Input::Install(e);
-  std::unique_ptr<RenderBackend> backend;
-  if (!options_.headless) {
+  std::unique_ptr<RenderBackend> backend = std::move(given);
+  if (!backend && !options_.headless) {
     backend = SdlWindowBackend::Create("Homeward");
     if (!backend) {
       log::Error("[GameApp].[Init]: cannot open a window: ", SDL_GetError(), " (try --headless)");
       return false;
     }
     SdlEventPump::Install(e, input);
+    AppPause::Install(e);
   }
   if (backend) {
     Renderer::Install(e, std::move(backend));
@@ -192,15 +196,22 @@ int GameApp::RunHeadless() {
 int GameApp::RunWindow() {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  constexpr auto kFrame = std::chrono::microseconds(16667);
+  auto next = last;
   while (!FrameLimitReached() && !engine_->quitRequested()) {
     auto now = Clock::now();
     float dt = std::chrono::duration<float>(now - last).count();
     last = now;
     // A stall (a dragged window, a debugger) must not become one huge step.
     engine_->Step(dt > 0.1f ? 0.1f : dt);
-    auto spent = Clock::now() - now;
-    if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
+    // Presenting returns at once without vsync (no GPU, a virtual display): hold the target
+    // rate by sleeping to the next frame's deadline, so the wait at the start costs little.
+    int fps = engine_->targetFrameRate();
+    if (fps <= 0) continue;
+    auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    next += period;
+    auto after = Clock::now();
+    if (next < after - period) next = after;  // fell behind: start the schedule again
+    if (next > after) std::this_thread::sleep_until(next);
   }
   Finish();
   return 0;

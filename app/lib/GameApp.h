@@ -10,6 +10,7 @@
 namespace hw {
 class Engine;
 class PreferenceStore;
+class RenderBackend;
 }  // namespace hw
 
 namespace hw::app {
@@ -24,12 +25,15 @@ class GameApp {
 
   // Builds the engine, save and scenes without running frames (tests drive it).
   bool Init();
+  // The same, drawing through the given backend instead of the window or none (benchmarks
+  // draw through a software target).
+  bool Init(std::unique_ptr<RenderBackend> backend);
   Engine& engine() { return *engine_; }
   std::shared_ptr<PreferenceStore> store() const { return store_; }
   const std::string& assetsDir() const { return assetsDir_; }
 
  private:
-  bool InstallEngineLayers();
+  bool InstallEngineLayers(std::unique_ptr<RenderBackend> given);
   void InstallLocalisation();
   void Finish();
   int RunHeadless();

@@ -4,6 +4,7 @@
 #include "engine/anim/BoneFollower.h"
 #include "engine/anim/LegacyAnimation.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/ComponentRegistry.h"
 
 namespace hw {
@@ -26,6 +27,10 @@ void RegisterAnimComponents() {
       .Field("loop", &SkeletonAnimation::loop)
       .Field("timeScale", &SkeletonAnimation::timeScale)
       .Field("initialSkinName", &SkeletonAnimation::initialSkinName);
+  r.Register<SkeletonRenderer>("SkeletonRenderer")
+      .Field("sortingLayerName", &SkeletonRenderer::sortingLayerName)
+      .Field("sortingOrder", &SkeletonRenderer::sortingOrder)
+      .Field("color", &SkeletonRenderer::color);
   r.Register<BoneFollower>("BoneFollower")
       .Field("skeletonAnimation", &BoneFollower::skeletonAnimation)
       .Field("boneName", &BoneFollower::boneName)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/AnimatableProperties.h"
 #include "engine/core/Log.h"
 
 namespace hw {
@@ -37,6 +38,24 @@ AnimationClip AnimationClip::FromJson(const nlohmann::json& j, std::string name)
           ev.arg = a->get<std::string>();
       }
       c.events.push_back(std::move(ev));
+    }
+  }
+  if (auto it = j.find("curves"); it != j.end() && it->is_array()) {
+    auto& props = AnimatableProperties::Instance();
+    for (auto& cj : *it) {
+      AnimationCurve curve;
+      std::string error;
+      if (!AnimationCurve::FromJson(cj, curve, error)) {
+        log::Warn("[AnimationClip].[FromJson]: clip ", c.name, ": ", error);
+        continue;
+      }
+      const AnimatableProperty* p = props.Find(curve.type, curve.property);
+      if (!p || (curve.isRef ? !p->setRef : !p->set)) {
+        log::Warn("[AnimationClip].[FromJson]: clip ", c.name, " animates ", curve.type, ".", curve.property,
+                  ", which no component registers");
+        continue;
+      }
+      c.curves.push_back(std::move(curve));
     }
   }
   std::stable_sort(c.events.begin(), c.events.end(),

@@ -1,9 +1,12 @@
 #pragma once
-// A clip as the animators see it: a length, a loop flag, a speed and events at times.
+// A clip as the animators see it: a length, a loop flag, a speed, events at times and
+// property curves (AnimationCurve).
 #include <any>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "engine/anim/AnimationCurve.h"
 
 namespace hw {
 
@@ -19,8 +22,9 @@ struct AnimationClip {
   bool loop = false;
   float speed = 1;
   std::vector<ClipEvent> events;  // sorted by time
+  std::vector<AnimationCurve> curves;
 
-  // {"length", "loop", "speed", "events": [{"time", "function", "arg": int|text}]}
+  // {"length", "loop", "speed", "events": [{"time", "function", "arg": int|text}], "curves": [curve]}
   static AnimationClip FromJson(const nlohmann::json& j, std::string name);
 
   // Events whose time playback crosses going from one clip time to another (seconds,

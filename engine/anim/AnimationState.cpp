@@ -67,10 +67,30 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_
   auto e = MakeEntry(track, name, loop, "SetAnimation");
   if (!e) return nullptr;
   if (static_cast<int>(tracks_.size()) <= track) tracks_.resize(track + 1);
+  auto old = tracks_[track];
   EndCurrent(track);
+  if (old && old->delay <= 0) BeginMix(old, *e);
   tracks_[track] = e;
   Start.Raise(*e);
   return e;
+}
+
+void AnimationState::SetMix(std::string_view from, std::string_view to, float duration) {
+  mixes_[{std::string(from), std::string(to)}] = std::max(0.0f, duration);
+}
+
+float AnimationState::GetMix(std::string_view from, std::string_view to) const {
+  auto it = mixes_.find(std::pair<std::string, std::string>(from, to));
+  return it == mixes_.end() ? defaultMix : it->second;
+}
+
+void AnimationState::BeginMix(const std::shared_ptr<TrackEntry>& from, TrackEntry& to) const {
+  to.mixDuration = GetMix(from->name(), to.name());
+  to.mixTime = 0;
+  if (to.mixDuration <= 0) return;
+  from->mixingFrom = nullptr;  // mixes do not chain: the older pose is already under it
+  from->next = nullptr;
+  to.mixingFrom = from;
 }
 
 std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_view name, bool loop, float delay) {
@@ -169,6 +189,7 @@ void AnimationState::AdvanceTrack(int track, float dt) {
       if (tracks_[track]) return;  // an End handler chose what plays now
       next->delay = 0;
       next->trackTime = 0;
+      BeginMix(e, *next);
       tracks_[track] = next;
       Start.Raise(*next);
       if (tracks_[track] != next) return;
@@ -186,23 +207,70 @@ void AnimationState::AdvanceTrack(int track, float dt) {
 
 void AnimationState::Update(float dt) {
   const float scaled = dt * timeScale;
-  for (int i = 0; i < static_cast<int>(tracks_.size()); ++i) AdvanceTrack(i, scaled);
+  for (int i = 0; i < static_cast<int>(tracks_.size()); ++i) {
+    if (auto& cur = tracks_[i]; cur && cur->mixingFrom && cur->delay <= 0) {
+      cur->mixTime += scaled * cur->timeScale;
+      cur->mixingFrom->trackTime += scaled * cur->mixingFrom->timeScale;  // posed, no events
+      if (cur->mixTime >= cur->mixDuration) cur->mixingFrom = nullptr;
+    }
+    AdvanceTrack(i, scaled);
+  }
 }
 
 void AnimationState::Apply(Skeleton& skeleton) const {
-  for (auto& e : tracks_) {
-    if (!e || e->delay > 0) continue;
-    const float t = e->AnimationTime();
-    for (auto& tl : e->animation->bones) {
+  // A bone keyed by the entry moves from where it stands towards its key by alpha.
+  auto pose = [&](const TrackEntry& e, float alpha) {
+    const float t = e.AnimationTime();
+    auto mix = [alpha](float now, float to) { return now + (to - now) * alpha; };
+    for (auto& tl : e.animation->bones) {
       auto& bone = skeleton.bones()[tl.bone];
       Sample(tl.translate, t, [&](const TranslateKey& a, const TranslateKey& b, float f) {
-        bone.x = bone.data->x + a.x + (b.x - a.x) * f;
-        bone.y = bone.data->y + a.y + (b.y - a.y) * f;
+        bone.x = mix(bone.x, bone.data->x + a.x + (b.x - a.x) * f);
+        bone.y = mix(bone.y, bone.data->y + a.y + (b.y - a.y) * f);
       });
       Sample(tl.rotate, t, [&](const RotateKey& a, const RotateKey& b, float f) {
-        bone.rotation = bone.data->rotation + a.angle + (b.angle - a.angle) * f;
+        bone.rotation = mix(bone.rotation, bone.data->rotation + a.angle + (b.angle - a.angle) * f);
+      });
+      Sample(tl.scale, t, [&](const ScaleKey& a, const ScaleKey& b, float f) {
+        bone.scaleX = mix(bone.scaleX, bone.data->scaleX * (a.x + (b.x - a.x) * f));
+        bone.scaleY = mix(bone.scaleY, bone.data->scaleY * (a.y + (b.y - a.y) * f));
       });
     }
+  };
+  // Attachments and draw order switch to the new entry's keys at once; colours mix.
+  auto slots = [&](const TrackEntry& e, float alpha) {
+    const float t = e.AnimationTime();
+    for (auto& tl : e.animation->slots) {
+      auto& slot = skeleton.slots()[tl.slot];
+      if (!tl.attachment.empty()) {
+        auto it = std::upper_bound(tl.attachment.begin(), tl.attachment.end(), t,
+                                   [](float x, const AttachmentKey& k) { return x < k.time; });
+        const AttachmentKey& k = it == tl.attachment.begin() ? tl.attachment.front() : *(it - 1);
+        if (k.name != slot.attachmentName) skeleton.SetAttachment(slot.data->name, k.name);
+      }
+      Sample(tl.color, t, [&](const ColorKey& a, const ColorKey& b, float f) {
+        auto lerp = [](float x, float y, float u) { return x + (y - x) * u; };
+        Color to{lerp(a.color.r, b.color.r, f), lerp(a.color.g, b.color.g, f), lerp(a.color.b, b.color.b, f),
+                 lerp(a.color.a, b.color.a, f)};
+        slot.color = {lerp(slot.color.r, to.r, alpha), lerp(slot.color.g, to.g, alpha), lerp(slot.color.b, to.b, alpha),
+                      lerp(slot.color.a, to.a, alpha)};
+      });
+    }
+    if (!e.animation->drawOrder.empty()) {
+      auto& keys = e.animation->drawOrder;
+      auto it =
+          std::upper_bound(keys.begin(), keys.end(), t, [](float x, const DrawOrderKey& k) { return x < k.time; });
+      skeleton.SetDrawOrder(it == keys.begin() ? std::vector<int>{} : (it - 1)->order);
+    }
+  };
+  for (auto& e : tracks_) {
+    if (!e || e->delay > 0) continue;
+    if (e->mixingFrom) {
+      pose(*e->mixingFrom, 1);
+      slots(*e->mixingFrom, 1);
+    }
+    pose(*e, e->MixAlpha());
+    slots(*e, e->MixAlpha());
   }
 }
 

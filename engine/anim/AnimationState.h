@@ -4,7 +4,9 @@
 // (every loop for a looping one), End once per entry when it is replaced, cleared or, not
 // looping and with nothing queued, finished; Event for its timed events. End of a replaced
 // entry is raised synchronously, before the new entry becomes current.
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +34,10 @@ class AnimationState {
   void ClearTracks();
   TrackEntry* GetCurrent(int track) const;
   float timeScale = 1;
+  // Seconds over which a new entry mixes from the one it replaces: per pair, else the default.
+  float defaultMix = 0;
+  void SetMix(std::string_view from, std::string_view to, float duration);
+  float GetMix(std::string_view from, std::string_view to) const;
 
   void Update(float dt);
   void Apply(Skeleton& skeleton) const;
@@ -44,7 +50,9 @@ class AnimationState {
   bool FireBetween(int track, const std::shared_ptr<TrackEntry>& e, float from, float to);
 
   std::shared_ptr<const SkeletonData> data_;
+  void BeginMix(const std::shared_ptr<TrackEntry>& from, TrackEntry& to) const;
   std::vector<std::shared_ptr<TrackEntry>> tracks_;
+  std::map<std::pair<std::string, std::string>, float, std::less<>> mixes_;
 };
 
 }  // namespace hw

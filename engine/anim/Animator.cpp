@@ -1,8 +1,10 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/AnimSystem.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -25,6 +27,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> graph) {
   for (auto& l : graph_->layers()) {
     LayerRuntime rt;
     rt.current.state = l.defaultState;
+    rt.weight = l.defaultWeight;
     layers_.push_back(rt);
   }
 }
@@ -116,11 +119,62 @@ void Animator::CrossFade(std::string_view state, float durationSeconds, int laye
     Play(state, l);
     return;
   }
-  auto& rt = layers_[l];
+  BeginBlend(l, s, durationSeconds);
+}
+
+void Animator::BeginBlend(int layer, int toState, float duration) {
+  auto& rt = layers_[layer];
+  // Starting over while blending: the half-blended values on screen are where the new one starts.
+  rt.sourceFrozen = rt.inTransition;
+  if (rt.inTransition) rt.current = rt.next;
   rt.inTransition = true;
-  rt.next = {s, 0};
+  rt.next = {toState, 0};
   rt.transitionTime = 0;
-  rt.transitionDuration = durationSeconds;
+  rt.transitionDuration = duration;
+  CaptureClipPose(gameObject(), graph_->layers()[layer].states[toState].clip, rt.startPose);
+}
+
+float Animator::GetLayerWeight(int layer) const {
+  if (layer < 0 || layer >= static_cast<int>(layers_.size())) return 0;
+  return layer == 0 ? 1.0f : layers_[layer].weight;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+  if (layer <= 0 || layer >= static_cast<int>(layers_.size())) return;
+  layers_[layer].weight = std::clamp(weight, 0.0f, 1.0f);
+}
+
+void Animator::ApplyLayer(int layer) {
+  auto& rt = layers_[layer];
+  const float weight = GetLayerWeight(layer);
+  const AnimatorStateData* cur = StateOf(layer, rt.current);
+  if (!rt.inTransition) {
+    if (cur)
+      ApplyClipCurves(gameObject(), cur->clip, ClipSampleTime(rt.current.time, cur->clip.length, cur->clip.loop),
+                      weight);
+    return;
+  }
+  const AnimatorStateData* next = StateOf(layer, rt.next);
+  if (!next) return;
+  ClipPose from = rt.startPose;
+  if (cur && !rt.sourceFrozen && !cur->clip.curves.empty()) {
+    // The source keeps playing underneath; what both animate blends from its live values.
+    ApplyClipCurves(gameObject(), cur->clip, ClipSampleTime(rt.current.time, cur->clip.length, cur->clip.loop), weight);
+    ClipPose live;
+    CaptureClipPose(gameObject(), next->clip, live);
+    for (std::size_t i = 0; i < next->clip.curves.size() && i < from.size(); ++i) {
+      const auto& c = next->clip.curves[i];
+      for (const auto& sc : cur->clip.curves)
+        if (sc.path == c.path && sc.type == c.type && sc.property == c.property) {
+          from[i] = live[i];
+          break;
+        }
+    }
+  }
+  const float blend =
+      rt.transitionDuration > 0 ? std::clamp(rt.transitionTime / rt.transitionDuration, 0.0f, 1.0f) : 1.0f;
+  ApplyClipCurves(gameObject(), next->clip, ClipSampleTime(rt.next.time, next->clip.length, next->clip.loop), weight,
+                  &from, blend);
 }
 
 const AnimatorStateData* Animator::StateOf(int layer, const Playback& p) const {
@@ -226,10 +280,7 @@ void Animator::StartTransition(int layer, const AnimatorTransition& t) {
     rt.current = {t.to, 0};
     rt.inTransition = false;
   } else {
-    rt.inTransition = true;
-    rt.next = {t.to, 0};
-    rt.transitionTime = 0;
-    rt.transitionDuration = t.duration;
+    BeginBlend(layer, t.to, t.duration);
   }
 }
 
@@ -247,6 +298,17 @@ void Animator::AdvanceLayer(int layer, double dt) {
     if (rt.transitionTime >= rt.transitionDuration) {
       rt.current = rt.next;
       rt.inTransition = false;
+      return;
+    }
+    // A new trigger from any state interrupts the blend.
+    for (auto& t : data.anyStateTransitions) {
+      if (t.to == rt.next.state || (t.to == rt.current.state && !t.canTransitionToSelf)) continue;
+      bool byTrigger = false;
+      for (auto& c : t.conditions)
+        byTrigger = byTrigger || graph_->parameters()[c.parameter].type == AnimatorParameterType::Trigger;
+      if (!byTrigger || !ConditionsMet(t)) continue;
+      StartTransition(layer, t);
+      break;
     }
     return;
   }
@@ -266,6 +328,23 @@ void Animator::AdvanceLayer(int layer, double dt) {
   if (!tryList(data.anyStateTransitions)) tryList(data.stateTransitions[cur]);
 }
 
+void Animator::DriveSkeleton() {
+  if (layers_.empty()) return;
+  const auto& rt = layers_[0];
+  const int entered = rt.inTransition ? rt.next.state : rt.current.state;
+  if (entered == drivenState_ || entered < 0) return;
+  auto* sa = gameObject().GetComponent<SkeletonAnimation>();
+  if (!sa || !sa->valid()) return;
+  drivenState_ = entered;
+  const auto& state = graph_->layers()[0].states[entered];
+  if (!sa->skeletonData()->FindAnimation(state.name)) return;  // a state without art keeps the pose
+  auto& anim = sa->animationState();
+  const TrackEntry* cur = anim.GetCurrent(0);
+  const float mix = rt.inTransition ? rt.transitionDuration : 0;
+  if (cur) anim.SetMix(cur->name(), state.name, mix);
+  anim.SetAnimation(0, state.name, state.clip.loop);
+}
+
 void Animator::AnimTick(float dt) {
   if (!graph_) return;
   auto keep = graph_;  // a handler may swap the graph while its clips are in use
@@ -274,7 +353,9 @@ void Animator::AnimTick(float dt) {
   for (int i = 0; i < static_cast<int>(layers_.size()); ++i) {
     AdvanceLayer(i, step);
     if (!self || !isActiveAndEnabled()) return;
+    ApplyLayer(i);
   }
+  DriveSkeleton();
 }
 
 }  // namespace hw

@@ -1,7 +1,11 @@
 #pragma once
 // A state machine from an animator graph (AnimatorController): parameters, layers, states
 // playing clips, transitions. It advances in the animation phase after Update, with the
-// scaled frame time times `speed`, and fires clip events as handlers by name on its object.
+// scaled frame time times `speed`, fires clip events as handlers by name on its object and
+// sets the properties its states' clips animate (a transition blends from the values it found).
+// With a SkeletonAnimation on its object, entering a state of the first layer plays the
+// skeletal animation of the state's name on track 0, looping as the state's clip, mixed over
+// the transition's time.
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -13,6 +17,7 @@
 #include "engine/anim/AnimatedComponent.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorStateInfo.h"
+#include "engine/anim/ClipCurves.h"
 
 namespace hw {
 
@@ -50,6 +55,9 @@ class Animator : public AnimatedComponent {
   bool IsInTransition(int layer) const;
   int GetLayerIndex(std::string_view name) const;
   int layerCount() const { return static_cast<int>(layers_.size()); }
+  // How much a layer's curves override the layers before it (the first layer always counts fully).
+  float GetLayerWeight(int layer) const;
+  void SetLayerWeight(int layer, float weight);
 
   void AnimTick(float dt) override;
 
@@ -67,6 +75,9 @@ class Animator : public AnimatedComponent {
     bool inTransition = false;
     float transitionTime = 0;
     float transitionDuration = 0;
+    float weight = 1;
+    ClipPose startPose;         // the destination's properties as the transition began
+    bool sourceFrozen = false;  // an interrupted transition blends from where it was
   };
   struct ParamValue {
     float f = 0;
@@ -83,11 +94,16 @@ class Animator : public AnimatedComponent {
   void AdvanceLayer(int layer, double dt);
   bool ConditionsMet(const AnimatorTransition& t) const;
   void StartTransition(int layer, const AnimatorTransition& t);
+  void BeginBlend(int layer, int toState, float duration);
+  void ApplyLayer(int layer);
+  // A skeleton on the object plays the skeletal animation named as the state entered.
+  void DriveSkeleton();
   static bool ExitReached(double prevNorm, double newNorm, float exitTime, bool loop);
 
   std::shared_ptr<const AnimatorController> graph_;
   std::vector<LayerRuntime> layers_;
   std::vector<ParamValue> values_;
+  int drivenState_ = -1;
   std::uint64_t epoch_ = 0;  // bumped whenever what a layer plays is replaced from outside the tick
   mutable std::set<std::string, std::less<>> warnedParams_;
 };

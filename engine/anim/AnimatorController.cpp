@@ -1,5 +1,6 @@
 #include "engine/anim/AnimatorController.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -79,6 +80,7 @@ AnimatorController AnimatorController::FromJson(const nlohmann::json& doc, std::
   for (auto& l : doc.value("layers", nlohmann::json::array())) {
     AnimatorLayerData layer;
     layer.name = l.value("name", "Base Layer");
+    layer.defaultWeight = std::clamp(l.value("weight", 1.0f), 0.0f, 1.0f);
     for (auto& s : l.value("states", nlohmann::json::array())) {
       AnimatorStateData st;
       st.name = s.value("name", "");

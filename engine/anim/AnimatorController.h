@@ -2,7 +2,7 @@
 // An animator graph as data: parameters, layers of states with clips, and transitions.
 //   {"parameters": [{"name", "type": "int"|"float"|"bool"|"trigger", "default"}],
 //    "clips": {"Run": clip, ...},
-//    "layers": [{"name": "Base Layer", "default": "Idle",
+//    "layers": [{"name": "Base Layer", "default": "Idle", "weight": 1 (layers after the first),
 //                "states": [{"name", "clip": "Run" | clip, "speed", "tag"}],
 //                "transitions": [{"from": "Idle"|"Any State", "to", "conditions":
 //                   [{"mode": "Greater"|"Less"|"Equals"|"NotEqual"|"If"|"IfNot", "parameter", "threshold"}],
@@ -55,6 +55,7 @@ struct AnimatorStateData {
 struct AnimatorLayerData {
   std::string name;
   int defaultState = 0;
+  float defaultWeight = 1;
   std::vector<AnimatorStateData> states;
   std::vector<AnimatorTransition> anyStateTransitions;
   std::vector<std::vector<AnimatorTransition>> stateTransitions;  // per state, in order

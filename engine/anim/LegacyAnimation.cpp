@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/AnimSystem.h"
+#include "engine/anim/ClipCurves.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
@@ -122,6 +123,7 @@ void LegacyAnimation::AnimTick(float dt) {
       if (to < 0) to += s->clip.length;
     }
     s->time = ended ? std::clamp(static_cast<float>(to), 0.0f, s->clip.length) : static_cast<float>(to);
+    ApplyClipCurves(gameObject(), s->clip, ClipSampleTime(s->time, s->clip.length, s->clip.loop));
     const auto epoch = epoch_;
     const std::string clipName = s->clip.name;  // a handler may remove the clip
     for (auto* e : crossed) {

@@ -39,8 +39,23 @@ void Skeleton::SetBonesToSetupPose() {
   }
 }
 
+void Skeleton::SetDrawOrder(const std::vector<int>& firstSlots) {
+  const int n = static_cast<int>(slots_.size());
+  std::vector<bool> used(n, false);
+  drawOrder_.clear();
+  for (int i : firstSlots)
+    if (i >= 0 && i < n && !used[i]) {
+      used[i] = true;
+      drawOrder_.push_back(i);
+    }
+  for (int i = 0; i < n; ++i)
+    if (!used[i]) drawOrder_.push_back(i);
+}
+
 void Skeleton::SetSlotsToSetupPose() {
+  SetDrawOrder({});
   for (auto& s : slots_) {
+    s.color = {};
     s.attachmentName = s.data->attachmentName;
     s.attachment = s.attachmentName.empty() ? nullptr : GetAttachment(s.data->index, s.attachmentName);
   }

@@ -25,6 +25,7 @@ struct Slot {
   const SlotData* data = nullptr;
   std::string attachmentName;
   std::shared_ptr<RegionAttachment> attachment;
+  Color color{};
 };
 
 class Skeleton {
@@ -34,6 +35,12 @@ class Skeleton {
   const SkeletonData& data() const { return *data_; }
   std::vector<Bone>& bones() { return bones_; }
   const std::vector<Slot>& slots() const { return slots_; }
+  std::vector<Slot>& slots() { return slots_; }
+  // Slot indices, first drawn first.
+  const std::vector<int>& drawOrder() const { return drawOrder_; }
+  // Listed slots first in that order, the rest after in setup order; bad indices are skipped.
+  void SetDrawOrder(const std::vector<int>& firstSlots);
+  Color color{};  // the whole skeleton's tint
   Bone* FindBone(std::string_view name);
   const Bone* FindBone(std::string_view name) const;
 
@@ -53,6 +60,7 @@ class Skeleton {
   std::shared_ptr<const SkeletonData> data_;
   std::vector<Bone> bones_;
   std::vector<Slot> slots_;
+  std::vector<int> drawOrder_;
   std::shared_ptr<Skin> skin_;
 };
 

@@ -151,10 +151,47 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(const nlohmann::json& doc, 
         t.translate.push_back({k.value("time", 0.0f), k.value("x", 0.0f), k.value("y", 0.0f)});
       for (auto& k : tl.value("rotate", nlohmann::json::array()))
         t.rotate.push_back({k.value("time", 0.0f), k.value("angle", 0.0f)});
+      for (auto& k : tl.value("scale", nlohmann::json::array()))
+        t.scale.push_back({k.value("time", 0.0f), k.value("x", 1.0f), k.value("y", 1.0f)});
       SortKeys(t.translate);
       SortKeys(t.rotate);
+      SortKeys(t.scale);
       an.bones.push_back(std::move(t));
     }
+    const nlohmann::json slotTimelines = a.value("slots", nlohmann::json::object());
+    for (auto& [slotName, tl] : slotTimelines.items()) {
+      SlotTimeline t;
+      t.slot = d->FindSlot(slotName);
+      if (t.slot < 0) {
+        log::Warn(where, ": animation ", animName, " keys an unknown slot ", slotName);
+        continue;
+      }
+      for (auto& k : tl.value("attachment", nlohmann::json::array()))
+        t.attachment.push_back({k.value("time", 0.0f), k.value("name", std::string{})});
+      for (auto& k : tl.value("color", nlohmann::json::array())) {
+        ColorKey c{k.value("time", 0.0f), {}};
+        if (auto v = k.find("color"); v != k.end() && v->is_array() && v->size() == 4)
+          c.color = {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(), (*v)[3].get<float>()};
+        t.color.push_back(c);
+      }
+      SortKeys(t.attachment);
+      SortKeys(t.color);
+      an.slots.push_back(std::move(t));
+    }
+    for (auto& k : a.value("drawOrder", nlohmann::json::array())) {
+      DrawOrderKey key;
+      key.time = k.value("time", 0.0f);
+      for (auto& n : k.value("order", nlohmann::json::array())) {
+        int i = n.is_string() ? d->FindSlot(n.get<std::string>()) : -1;
+        if (i < 0) {
+          log::Warn(where, ": animation ", animName, " orders an unknown slot");
+          continue;
+        }
+        key.order.push_back(i);
+      }
+      an.drawOrder.push_back(std::move(key));
+    }
+    SortKeys(an.drawOrder);
     d->animations_.push_back(std::move(an));
   }
   return d;

@@ -7,7 +7,10 @@
 //              "rotation", "width", "height"}}}},
 //    "events": {name: {"int", "float", "string"}},
 //    "animations": {name: {"duration", "events": [{"time", "name", "int", "float", "string"}],
-//              "bones": {bone: {"translate": [{"time", "x", "y"}], "rotate": [{"time", "angle"}]}}}}}
+//              "bones": {bone: {"translate": [{"time", "x", "y"}], "rotate": [{"time", "angle"}],
+//                     "scale": [{"time", "x", "y"}]}},
+//              "slots": {slot: {"attachment": [{"time", "name"}], "color": [{"time", "color": [r, g, b, a]}]}},
+//              "drawOrder": [{"time", "order": [slot, ...]}]}}}
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "engine/anim/Skin.h"
+#include "engine/core/Math.h"
 
 namespace hw {
 
@@ -54,10 +58,33 @@ struct TranslateKey {
 struct RotateKey {
   float time = 0, angle = 0;
 };
+struct ScaleKey {
+  float time = 0, x = 1, y = 1;
+};
 struct BoneTimeline {
   int bone = 0;
   std::vector<TranslateKey> translate;  // offsets from the setup pose
   std::vector<RotateKey> rotate;
+  std::vector<ScaleKey> scale;  // factors on the setup scale
+};
+
+struct AttachmentKey {
+  float time = 0;
+  std::string name;  // empty clears the slot
+};
+struct ColorKey {
+  float time = 0;
+  Color color{};
+};
+struct SlotTimeline {
+  int slot = 0;
+  std::vector<AttachmentKey> attachment;
+  std::vector<ColorKey> color;
+};
+// Slots listed first draw first, in that order; slots not listed follow in setup order.
+struct DrawOrderKey {
+  float time = 0;
+  std::vector<int> order;
 };
 
 struct SkeletonAnimationData {
@@ -65,6 +92,8 @@ struct SkeletonAnimationData {
   float duration = 0;
   std::vector<SkeletonEvent> events;  // sorted by time
   std::vector<BoneTimeline> bones;
+  std::vector<SlotTimeline> slots;
+  std::vector<DrawOrderKey> drawOrder;
 };
 
 class SkeletonData {

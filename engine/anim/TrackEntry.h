@@ -1,5 +1,6 @@
 #pragma once
 // One animation set or queued on a track of an AnimationState.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,12 @@ struct TrackEntry {
   float trackTime = 0;
   float timeScale = 1;
   std::shared_ptr<TrackEntry> next;
+  // The entry this one replaced, still posed underneath while the mix runs.
+  std::shared_ptr<TrackEntry> mixingFrom;
+  float mixTime = 0;
+  float mixDuration = 0;
+  // How much this entry's pose counts: 0 to 1 over the mix, 1 without one.
+  float MixAlpha() const { return mixingFrom && mixDuration > 0 ? std::min(1.0f, mixTime / mixDuration) : 1.0f; }
 
   const std::string& name() const { return animation->name; }
   float duration() const { return animation->duration; }

@@ -10,6 +10,8 @@ class AsyncOperation : public std::enable_shared_from_this<AsyncOperation> {
  public:
   virtual ~AsyncOperation() = default;
   bool isDone() const { return done_; }
+  // Done without its work: a later request dropped it. Callbacks and awaiters still run.
+  bool isCancelled() const { return cancelled_; }
   float progress() const { return done_ ? 1.0f : progress_; }
   void SetProgress(float p) { progress_ = p; }
   // Runs at once when already done.
@@ -19,6 +21,11 @@ class AsyncOperation : public std::enable_shared_from_this<AsyncOperation> {
       return;
     }
     completed_.push_back(std::move(fn));
+  }
+  void Cancel() {
+    if (done_) return;
+    cancelled_ = true;
+    Complete();
   }
   void Complete() {
     if (done_) return;
@@ -30,6 +37,7 @@ class AsyncOperation : public std::enable_shared_from_this<AsyncOperation> {
 
  private:
   bool done_ = false;
+  bool cancelled_ = false;
   float progress_ = 0;
   std::vector<std::function<void()>> completed_;
 };

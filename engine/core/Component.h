@@ -3,6 +3,7 @@
 // InitDP (injection) -> Awake (created, even when inactive) -> OnEnable -> Start (a later frame)
 // -> Update / LateUpdate / FixedUpdate -> OnDisable -> OnDestroy.
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -102,6 +103,9 @@ class Component : public Destroyable, public std::enable_shared_from_this<Compon
   bool startQueued_ = false;
   bool destroyQueued_ = false;
   std::size_t activeSlot_ = static_cast<std::size_t>(-1);
+  // The engine's update pass (Update, LateUpdate, FixedUpdate) that last ran each hook: a
+  // component re-enabled in a pass after its hook ran is appended and must not run again.
+  std::uint64_t lastPass_[3] = {0, 0, 0};
   std::unordered_map<std::string, MessageHandler> handlers_;
 };
 

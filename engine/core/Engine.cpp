@@ -38,6 +38,12 @@ Connection Engine::AddSystem(Phase phase, std::function<void()> fn, int order) {
   return Connection(alive);
 }
 
+void Engine::SetApplicationPaused(bool paused) {
+  if (paused == applicationPaused_) return;
+  applicationPaused_ = paused;
+  applicationPause.Raise(paused);
+}
+
 void Engine::RunSystems(Phase phase) {
   std::erase_if(systems_, [](const System& s) { return !*s.alive; });
   std::vector<System> snapshot;
@@ -96,9 +102,11 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates(int which) {
+  const std::uint64_t pass = ++updatePass_;
   for (std::size_t i = 0; i < active_.size(); ++i) {
     Component* c = active_[i];
-    if (!c || !c->started_) continue;
+    if (!c || !c->started_ || c->lastPass_[which] == pass) continue;
+    c->lastPass_[which] = pass;
     switch (which) {
       case 0:
         c->Update();

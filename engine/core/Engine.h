@@ -52,6 +52,16 @@ class Engine {
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
+  // The app sent to the background (true: focus lost, minimised) or back (false). The
+  // platform layer reports changes; listeners hear each change once.
+  void SetApplicationPaused(bool paused);
+  bool applicationPaused() const { return applicationPaused_; }
+  Event<bool> applicationPause;
+
+  // Frames per second the window loop holds; 0 or less: as fast as presenting allows.
+  void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  int targetFrameRate() const { return targetFrameRate_; }
+
   // Engine layers hook their per-frame work into a phase; lower order runs first.
   [[nodiscard]] Connection AddSystem(Phase phase, std::function<void()> fn, int order = 0);
 
@@ -166,6 +176,9 @@ class Engine {
   std::vector<std::type_index> serviceOrder_;
   std::vector<Component*> active_;  // engine bookkeeping; entries removed on disable
   bool activeDirty_ = false;
+  std::uint64_t updatePass_ = 0;
+  bool applicationPaused_ = false;
+  int targetFrameRate_ = 0;
   std::vector<Handle<Component>> pendingStarts_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   std::vector<InvokeEntry> invokes_;

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/EnumMembers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -49,7 +50,9 @@ struct FieldCodec {
         out = j.is_boolean() ? j.get<bool>() : j.get<int>() != 0;
       } else if constexpr (std::is_enum_v<F>) {
         if (!j.is_number_integer()) throw std::runtime_error("expected an enumeration number");
-        out = static_cast<F>(j.get<long long>());
+        long long v = j.get<long long>();
+        if (!IsEnumMember<F>(v)) throw std::runtime_error(std::to_string(v) + " names no member of the enumeration");
+        out = static_cast<F>(v);
       } else if constexpr (std::is_arithmetic_v<F>) {
         if (!j.is_number()) throw std::runtime_error("expected a number");
         out = j.get<F>();

@@ -1,5 +1,6 @@
 #include "engine/core/SceneLoader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,6 +18,7 @@ constexpr int kMaxTemplateDepth = 16;
 
 struct DocumentCache {
   std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> docs;
+  std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> composed;
 };
 
 // Template names come from code and data: keep them inside the templates folder.
@@ -145,8 +147,137 @@ bool SceneLoader::PrefabDocumentExists(const Engine& engine, std::string_view pr
   return LoadDocument(engine, "prefabs/" + std::string(prefabName) + ".json") != nullptr;
 }
 
+namespace {
+std::string NodeName(const nlohmann::json& node) {
+  return node.is_object() && node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>()
+                                                                               : std::string();
+}
+
+// The node at a slash path through "objects" names, then "children" names.
+nlohmann::json* FindNode(nlohmann::json& doc, std::string_view path, nlohmann::json** list = nullptr) {
+  nlohmann::json* level = doc.contains("objects") ? &doc["objects"] : nullptr;
+  nlohmann::json* found = nullptr;
+  while (level && level->is_array()) {
+    auto slash = path.find('/');
+    std::string first(path.substr(0, slash));
+    found = nullptr;
+    for (auto& n : *level)
+      if (NodeName(n) == first) {
+        found = &n;
+        break;
+      }
+    if (!found || slash == std::string_view::npos) {
+      if (list) *list = level;
+      return found;
+    }
+    path = path.substr(slash + 1);
+    level = found->contains("children") ? &(*found)["children"] : nullptr;
+  }
+  return nullptr;
+}
+
+void MergeNode(nlohmann::json& into, const nlohmann::json& over, std::string_view source, const std::string& where) {
+  for (auto it = over.begin(); it != over.end(); ++it) {
+    const std::string& key = it.key();
+    if (key == "path") continue;
+    if (key == "components" && it->is_array()) {
+      auto& comps = into["components"];
+      if (!comps.is_array()) comps = nlohmann::json::array();
+      for (auto& c : *it) {
+        std::string type = c.is_object() ? c.value("type", "") : "";
+        auto match = std::find_if(comps.begin(), comps.end(), [&](const nlohmann::json& e) {
+          return e.is_object() && e.value("type", "") == type;
+        });
+        if (c.is_object() && c.value("remove", false)) {
+          if (match == comps.end())
+            log::Warn("[SceneLoader]: ", source, ": ", where, ": no component ", type, " to remove");
+          else
+            comps.erase(match);
+        } else if (match == comps.end()) {
+          comps.push_back(c);
+        } else {
+          for (auto f = c.begin(); f != c.end(); ++f) (*match)[f.key()] = *f;
+        }
+      }
+    } else if (key == "children" && it->is_array()) {
+      auto& kids = into["children"];
+      if (!kids.is_array()) kids = nlohmann::json::array();
+      for (auto& ch : *it) {
+        std::string name = NodeName(ch);
+        auto match =
+            std::find_if(kids.begin(), kids.end(), [&](const nlohmann::json& e) { return NodeName(e) == name; });
+        if (match == kids.end() || name.empty())
+          kids.push_back(ch);
+        else
+          MergeNode(*match, ch, source, where + "/" + name);
+      }
+    } else {
+      into[key] = *it;
+    }
+  }
+}
+
+nlohmann::json Compose(const Engine& engine, const nlohmann::json& doc, std::string_view source, int depth) {
+  if (!doc.is_object() || !doc.contains("template")) return doc;
+  const auto& t = doc["template"];
+  std::string name = t.is_string() ? t.get<std::string>() : "";
+  std::string path = "prefabs/" + name + ".json";
+  const nlohmann::json* base = SafeName(name) ? SceneLoader::LoadDocument(engine, path) : nullptr;
+  if (!base || depth > kMaxTemplateDepth) {
+    log::Warn("[SceneLoader]: ", source, ": no scene template ", t.dump());
+    nlohmann::json own = doc;
+    own.erase("template");
+    return own;
+  }
+  nlohmann::json out = Compose(engine, *base, path, depth + 1);
+  if (!out.contains("objects") || !out["objects"].is_array()) out["objects"] = nlohmann::json::array();
+  for (auto& r : doc.value("remove", nlohmann::json::array())) {
+    std::string p = r.is_string() ? r.get<std::string>() : r.dump();
+    nlohmann::json* list = nullptr;
+    nlohmann::json* node = FindNode(out, p, &list);
+    if (!node) {
+      log::Warn("[SceneLoader]: ", source, ": remove: no object at path ", p, " in ", path);
+      continue;
+    }
+    for (auto it = list->begin(); it != list->end(); ++it)
+      if (&*it == node) {
+        list->erase(it);
+        break;
+      }
+  }
+  for (auto& o : doc.value("overrides", nlohmann::json::array())) {
+    std::string p = o.is_object() ? o.value("path", "") : "";
+    nlohmann::json* node = p.empty() ? nullptr : FindNode(out, p);
+    if (!node) {
+      log::Warn("[SceneLoader]: ", source, ": override: no object at path ", p.empty() ? o.dump() : p, " in ", path);
+      continue;
+    }
+    MergeNode(*node, o, source, p);
+  }
+  for (auto& n : doc.value("objects", nlohmann::json::array())) out["objects"].push_back(n);
+  return out;
+}
+}  // namespace
+
+nlohmann::json SceneLoader::ComposeScene(const Engine& engine, const nlohmann::json& doc, std::string_view source) {
+  return Compose(engine, doc, source, 0);
+}
+
+const nlohmann::json* SceneLoader::LoadSceneDocument(const Engine& engine, std::string_view relativePath) {
+  const nlohmann::json* doc = LoadDocument(engine, relativePath);
+  if (!doc || !doc->is_object() || !doc->contains("template")) return doc;
+  auto* cache = engine.GetService<DocumentCache>();
+  auto it = cache->composed.find(relativePath);
+  if (it == cache->composed.end())
+    it = cache->composed
+             .emplace(std::string(relativePath),
+                      std::make_unique<nlohmann::json>(ComposeScene(engine, *doc, relativePath)))
+             .first;
+  return it->second.get();
+}
+
 bool SceneLoader::BuildScene(std::string_view documentPath, Scene& scene) {
-  const nlohmann::json* doc = LoadDocument(engine_, documentPath);
+  const nlohmann::json* doc = LoadSceneDocument(engine_, documentPath);
   if (!doc) {
     log::Warn("[SceneLoader].[BuildScene]: cannot read ", documentPath);
     return false;
@@ -155,6 +286,10 @@ bool SceneLoader::BuildScene(std::string_view documentPath, Scene& scene) {
 }
 
 bool SceneLoader::BuildSceneFromJson(const nlohmann::json& doc, std::string_view source, Scene& scene) {
+  if (doc.is_object() && doc.contains("template")) {
+    nlohmann::json composed = ComposeScene(engine_, doc, source);
+    return BuildSceneFromJson(composed, source, scene);
+  }
   source_ = std::string(source);
   if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
     log::Warn("[SceneLoader]: ", source_, ": no \"objects\" list");

@@ -6,6 +6,17 @@
 //              "children": [node, ...]}
 // Object references are paths ("Root/Child" in a scene, "Child/Sub" or "." in a template),
 // resolved after the whole tree exists. Unknown types and fields warn with file and path.
+//
+// A scene can be built on a scene template (a scene-shaped document under prefabs/) so that
+// what scenes share is written once:
+//   {"template": "level/LevelRig",
+//    "remove":    ["Start/EventOn", ...],          template objects left out
+//    "overrides": [{"path": "Level", node...}],    merged into the template's object at path
+//    "objects":   [node, ...]}                     added after the template's own
+// An override merges like a node over a template: its plain keys replace, its "components"
+// merge by type (fields replace, {"type", "remove": true} drops one, a new type is added), its
+// "children" merge by name or are added. Paths and removals that match nothing warn with file
+// and path. Removals run before overrides. Templates can themselves name a template.
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -31,6 +42,10 @@ class SceneLoader {
   static bool PrefabDocumentExists(const Engine& engine, std::string_view prefabName);
   // Documents are parsed once per engine and kept.
   static const nlohmann::json* LoadDocument(const Engine& engine, std::string_view relativePath);
+  // A scene document with its template applied (kept like the documents); nullptr when unreadable.
+  static const nlohmann::json* LoadSceneDocument(const Engine& engine, std::string_view relativePath);
+  // The scene document doc (read from source) with its template applied; doc itself if it names none.
+  static nlohmann::json ComposeScene(const Engine& engine, const nlohmann::json& doc, std::string_view source);
 
  private:
   struct Pending {

@@ -23,8 +23,17 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     log::Warn("[SceneManager].[LoadSceneAsync]: no scene named ", name, " in the registry");
     return nullptr;
   }
-  if (mode == LoadSceneMode::Single)
-    std::erase_if(pending_, [](const Request& r) { return !r.unload && r.mode == LoadSceneMode::Additive; });
+  if (mode == LoadSceneMode::Single) {
+    // A single load replaces what the queued additive loads would add; they end as cancelled
+    // so that nothing waits on them for ever.
+    std::vector<std::shared_ptr<AsyncOperation>> dropped;
+    std::erase_if(pending_, [&](const Request& r) {
+      bool drop = !r.unload && r.mode == LoadSceneMode::Additive;
+      if (drop) dropped.push_back(r.op);
+      return drop;
+    });
+    for (auto& op : dropped) op->Cancel();
+  }
   auto op = std::make_shared<AsyncOperation>();
   pending_.push_back({std::string(name), mode, false, op});
   return op;

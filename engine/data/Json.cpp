@@ -8,8 +8,19 @@ namespace hw {
 
 namespace json_detail {
 
+namespace {
+thread_local const std::string* currentSource = nullptr;
+
+std::string InFile() { return currentSource && !currentSource->empty() ? " in " + *currentSource : std::string(); }
+}  // namespace
+
 void WarnWrongType(const std::string& path) {
-  log::Warn("[Json].Read: member '", path, "' has the wrong type; it keeps its initial value");
+  log::Warn("[Json].Read: member '", path, "'", InFile(), " has the wrong type; it keeps its initial value");
+}
+
+void WarnUnknownMember(const std::string& path, long long value) {
+  log::Warn("[Json].Read: member '", path, "'", InFile(), ": ", value,
+            " names no member of its enumeration; it keeps its initial value");
 }
 
 bool ReadSigned(const nlohmann::json& in, std::int64_t minValue, std::int64_t maxValue, std::int64_t& out) {
@@ -64,6 +75,16 @@ bool ReadFloating(const nlohmann::json& in, double maxMagnitude, double& out) {
 }
 
 }  // namespace json_detail
+
+JsonSource::JsonSource(std::string_view source) : source_(source), previous_(json_detail::currentSource) {
+  json_detail::currentSource = &source_;
+}
+
+JsonSource::~JsonSource() { json_detail::currentSource = previous_; }
+
+std::string_view JsonSource::Current() {
+  return json_detail::currentSource ? std::string_view(*json_detail::currentSource) : std::string_view();
+}
 
 std::optional<nlohmann::json> Json::Parse(std::string_view text) {
   nlohmann::json tree = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);

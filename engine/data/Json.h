@@ -2,8 +2,9 @@
 // Records to and from JSON text. Writing keeps the fields' declaration order, has no
 // white space and writes enumerations as numbers. Reading is tolerant: fields missing
 // from the text keep their initial values, unknown members are ignored, a member of the
-// wrong type keeps its initial value with a warning, and text that is not JSON of the
-// expected shape changes nothing and warns.
+// wrong type keeps its initial value with a warning, an enumeration number that names no
+// member keeps the initial value with a warning, and text that is not JSON of the expected
+// shape changes nothing and warns. Warnings name the file given to Read, when one is.
 #include <cstdint>
 #include <limits>
 #include <list>
@@ -14,6 +15,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/EnumMembers.h"
 #include "engine/data/FloatText.h"
 #include "engine/data/RecordField.h"
 
@@ -34,10 +36,26 @@ template <class T, class A>
 struct IsSequence<std::list<T, A>> : std::true_type {};
 
 void WarnWrongType(const std::string& path);
+void WarnUnknownMember(const std::string& path, long long value);
 bool ReadSigned(const nlohmann::json& in, std::int64_t minValue, std::int64_t maxValue, std::int64_t& out);
 bool ReadUnsigned(const nlohmann::json& in, std::uint64_t maxValue, std::uint64_t& out);
 bool ReadFloating(const nlohmann::json& in, double maxMagnitude, double& out);
 }  // namespace json_detail
+
+// Names the file being read in the warnings of reads on this thread while it lives.
+class JsonSource {
+ public:
+  explicit JsonSource(std::string_view source);
+  ~JsonSource();
+  JsonSource(const JsonSource&) = delete;
+  JsonSource& operator=(const JsonSource&) = delete;
+  // The innermost file being read; empty when none was named.
+  static std::string_view Current();
+
+ private:
+  std::string source_;
+  const std::string* previous_;
+};
 
 class Json {
  public:
@@ -59,6 +77,18 @@ class Json {
     std::optional<nlohmann::json> tree = Parse(text);
     if (!tree) return JsonReadResult::Invalid;
     return ReadTree(*tree, out);
+  }
+
+  // The same, naming the file in the warnings.
+  template <class T>
+  static JsonReadResult Read(std::string_view text, T& out, std::string_view source) {
+    JsonSource scope(source);
+    return Read(text, out);
+  }
+  template <class T>
+  static JsonReadResult ReadTree(const nlohmann::json& tree, T& out, std::string_view source) {
+    JsonSource scope(source);
+    return ReadTree(tree, out);
   }
 
   template <class T>
@@ -131,6 +161,11 @@ class Json {
     } else if constexpr (std::is_enum_v<T>) {
       std::underlying_type_t<T> raw{};
       if (!ReadValue(in, raw, path, partial)) return false;
+      if (!IsEnumMember<T>(static_cast<long long>(raw))) {
+        json_detail::WarnUnknownMember(path, static_cast<long long>(raw));
+        partial = true;
+        return true;  // out keeps its value
+      }
       out = static_cast<T>(raw);
       return true;
     } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {

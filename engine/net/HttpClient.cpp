@@ -32,6 +32,8 @@ struct HttpClient::Impl {
     std::shared_ptr<HttpRequest> request;
     Callback onDone;
     std::string body;
+    std::size_t maxBody = HttpClient::kDefaultMaxBodyBytes;
+    bool tooLarge = false;
     HttpStatus result = HttpStatus::Error;
     long code = 0;
     std::string error;
@@ -39,8 +41,15 @@ struct HttpClient::Impl {
   };
 
   static std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<Transfer*>(user)->body.append(data, size * count);
-    return size * count;
+    auto* t = static_cast<Transfer*>(user);
+    std::size_t n = size * count;
+    if (n > t->maxBody - t->body.size()) {
+      // Returning short makes curl end the transfer with a write error.
+      t->tooLarge = true;
+      return 0;
+    }
+    t->body.append(data, n);
+    return n;
   }
 
   // False (with the reason in t.error) when curl would not take the request.
@@ -69,6 +78,8 @@ struct HttpClient::Impl {
     ok = ok && curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer) == CURLE_OK;
     ok = ok && curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &WriteBody) == CURLE_OK;
     ok = ok && curl_easy_setopt(e, CURLOPT_WRITEDATA, &t) == CURLE_OK;
+    // A stated length over the cap fails before the body is read.
+    ok = ok && curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxBody)) == CURLE_OK;
     if (timeoutSeconds > 0) {
       long ms = std::max(1L, static_cast<long>(std::ceil(static_cast<double>(timeoutSeconds) * 1000.0)));
       ok = ok && curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ms) == CURLE_OK;
@@ -92,7 +103,11 @@ struct HttpClient::Impl {
   }
 
   void Finish(Transfer& t, CURLcode rc) {
-    if (rc == CURLE_OK) {
+    if (t.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
+      t.result = HttpStatus::Error;
+      t.body.clear();
+      t.error = "the answer is larger than " + std::to_string(t.maxBody) + " bytes";
+    } else if (rc == CURLE_OK) {
       t.result = HttpStatus::Done;
       curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &t.code);
     } else {
@@ -132,6 +147,7 @@ std::shared_ptr<HttpRequest> HttpClient::Get(std::string url, float timeoutSecon
   auto t = std::make_unique<Impl::Transfer>();
   t->request = request;
   t->onDone = std::move(onDone);
+  t->maxBody = maxBodyBytes_;
   if (!AllowedScheme(request->url())) {
     t->error = "only http and https addresses are allowed";
   } else if (!impl_->multi) {

@@ -2,6 +2,7 @@
 // HTTP GET with a time-out on libcurl's multi interface. Nothing blocks: an engine's client
 // polls once per frame on the main thread (Phase::Input), and completion callbacks run there,
 // during the poll. Only http and https are allowed; certificates and host names are checked.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +33,12 @@ class HttpClient {
   // Stops a pending request; it reads as an error and its callback never runs.
   void Abort(const std::shared_ptr<HttpRequest>& request);
 
+  // Answers are read up to this many bytes; a longer one fails as an error with no body.
+  static constexpr std::size_t kDefaultMaxBodyBytes = 1u << 20;
+  // For requests started afterwards.
+  void SetMaxBodyBytes(std::size_t bytes) { maxBodyBytes_ = bytes; }
+  std::size_t maxBodyBytes() const { return maxBodyBytes_; }
+
   // Advances the transfers and delivers the finished ones.
   void Poll();
   std::size_t pendingCount() const;
@@ -39,6 +46,7 @@ class HttpClient {
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  std::size_t maxBodyBytes_ = kDefaultMaxBodyBytes;
   ScopedConnection pollSystem_;
 };
 

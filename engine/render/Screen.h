@@ -1,6 +1,8 @@
 #pragma once
 // Screen metrics in pixels. The window backend updates them from the drawable size every
 // frame; headless runs set them. Screen points have their origin at the bottom left, y up.
+#include "engine/core/Event.h"
+
 namespace hw {
 
 class Screen {
@@ -18,6 +20,9 @@ class Screen {
   // Sizes below one pixel are kept at one, so no caller divides by zero.
   void SetSize(int width, int height);
   void SetDpi(float dpi) { dpi_ = dpi; }
+
+  // Raised with the new width and height when SetSize changes them (a window resize).
+  Event<int, int> resized;
 
  private:
   int width_ = kDefaultWidth;

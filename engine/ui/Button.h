@@ -18,6 +18,8 @@ class Button : public Component, public IPointerClickHandler {
   Handle<GameObject> onClickTarget;
   std::string onClickMethod;
 
+  // Its own flag, and no enclosing CanvasGroup that turns input off.
+  bool IsInteractable() const;
   void OnPointerClick(PointerEventData& e) override;
 };
 

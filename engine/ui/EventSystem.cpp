@@ -55,6 +55,8 @@ void EventSystem::PointerMove(int id, Vec2 position, bool isTouch) {
   UpdateHover(p, ui_.Raycast(position));
   if (p.data.pressed)
     if (GameObject* d = p.drag.Get()) {
+      Vec2 moved = position - p.data.pressPosition;
+      if (moved.x * moved.x + moved.y * moved.y > dragThreshold * dragThreshold) p.click.Reset();
       p.data.pointerPress = p.press.Get();
       Execute<IDragHandler>(d, [&](IDragHandler& x) { x.OnDrag(p.data); });
     }

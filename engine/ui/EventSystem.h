@@ -21,6 +21,9 @@ class EventSystem {
   explicit EventSystem(UiSystem& ui) : ui_(ui) {}
 
   bool enabled = true;
+  // Screen pixels a pressed pointer moves before it counts as a drag, which cancels the
+  // press's click (a list scrolled under a finger does not tap its row).
+  float dragThreshold = 10;
 
   void PointerMove(int id, Vec2 position, bool isTouch = false);
   void PointerDown(int id, Vec2 position, bool isTouch = false);

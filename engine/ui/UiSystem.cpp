@@ -8,6 +8,7 @@
 #include "engine/render/MaterialEffects.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Graphic.h"
@@ -15,6 +16,14 @@
 
 namespace hw {
 namespace {
+
+// False when an enabled group on the object or above it lets rays through.
+bool BlocksRaycasts(const GameObject& g) {
+  for (const GameObject* o = &g; o; o = o->parent())
+    for (auto* cg : o->GetComponents<CanvasGroup>())
+      if (cg->enabled() && !cg->blocksRaycasts) return false;
+  return true;
+}
 
 void Collect(GameObject& g, std::vector<Graphic*>& out) {
   if (!g.activeInHierarchy()) return;
@@ -127,14 +136,16 @@ std::vector<GameObject*> UiSystem::RaycastAll(Vec2 screenPoint) const {
   std::vector<GameObject*> hits;
   auto graphics = GraphicsInDrawOrder();
   for (auto it = graphics.rbegin(); it != graphics.rend(); ++it)
-    if ((*it)->raycastTarget && (*it)->RaycastHit(screenPoint)) hits.push_back(&(*it)->gameObject());
+    if ((*it)->raycastTarget && (*it)->RaycastHit(screenPoint) && BlocksRaycasts((*it)->gameObject()))
+      hits.push_back(&(*it)->gameObject());
   return hits;
 }
 
 GameObject* UiSystem::Raycast(Vec2 screenPoint) const {
   auto graphics = GraphicsInDrawOrder();
   for (auto it = graphics.rbegin(); it != graphics.rend(); ++it)
-    if ((*it)->raycastTarget && (*it)->RaycastHit(screenPoint)) return &(*it)->gameObject();
+    if ((*it)->raycastTarget && (*it)->RaycastHit(screenPoint) && BlocksRaycasts((*it)->gameObject()))
+      return &(*it)->gameObject();
   return nullptr;
 }
 
@@ -144,7 +155,16 @@ bool UiSystem::GetSpriteInfo(std::string_view sprite, SpriteInfo& out) const {
 
 std::vector<UiDrawItem> UiSystem::BuildDrawList() const {
   std::vector<UiDrawItem> items;
-  for (Graphic* g : GraphicsInDrawOrder()) g->AddDrawItems(items);
+  for (Graphic* g : GraphicsInDrawOrder()) {
+    const std::size_t first = items.size();
+    g->AddDrawItems(items);
+    const float groupAlpha = CanvasGroup::GroupAlpha(g->gameObject());
+    if (groupAlpha == 1) continue;
+    for (std::size_t i = first; i < items.size(); ++i) {
+      items[i].color.a *= groupAlpha;
+      for (auto& run : items[i].runs) run.color.a *= groupAlpha;
+    }
+  }
   return items;
 }
 

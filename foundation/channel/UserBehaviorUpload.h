@@ -7,6 +7,10 @@ namespace hw {
 
 class UserBehaviorUpload : public IUserBehaviorUpload {
  public:
+  void Bonus(BonusChannelEnum, int) override {}
+  void Buy(const std::string&, int, int) override {}
+  void BuyGrandmaShop(const std::string&, int, int) override {}
+  void UpgradeItem(const std::string&, int, int) override {}
   void SetUserDay(int) override {}
 };
 

@@ -11,6 +11,13 @@ VirtualCamera* CameraBorder::ViewCamera() const {
 }
 
 void CameraBorder::Start() {
+  TakeHalfSizes();
+  // After the cameras' own re-fit, which subscribed when they were created.
+  if (Screen* screen = engine().GetService<Screen>())
+    resized_ = screen->resized.Subscribe([this](int, int) { TakeHalfSizes(); });
+}
+
+void CameraBorder::TakeHalfSizes() {
   VirtualCamera* c = ViewCamera();
   if (!c) return;
   const Screen* screen = engine().GetService<Screen>();

@@ -1,8 +1,10 @@
 #pragma once
 // Keeps two border objects at the left and right edges of a camera's view. The borders are
-// the objects carrying the edge colliders; they are switched with this component.
+// the objects carrying the edge colliders; they are switched with this component. A window
+// resize re-takes the half sizes at once.
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
@@ -25,6 +27,8 @@ class CameraBorder : public Component {
 
  private:
   VirtualCamera* ViewCamera() const;
+  void TakeHalfSizes();
+  ScopedConnection resized_;
   void SetBordersActive(bool active);
 };
 

@@ -9,6 +9,27 @@
 
 namespace hw {
 
+void CameraControl::Awake() {
+  if (Screen* screen = engine().GetService<Screen>())
+    resized_ = screen->resized.Subscribe([this](int w, int h) { OnScreenResized(w, h); });
+}
+
+void CameraControl::OnScreenResized(int width, int height) {
+  // The live camera is fitted first, whichever listener the screen calls first.
+  if (CameraEntity* live = curCam()) live->FixVirtualCamera(width, height);
+  UpdateHalfSizes();
+}
+
+void CameraControl::UpdateHalfSizes() {
+  CameraEntity* live = curCam();
+  VirtualCamera* vc = live ? live->virtualCamera.Get() : nullptr;
+  halfScreenHeight_ = vc ? vc->orthographicSize : 0;
+  const Screen* screen = engine().GetService<Screen>();
+  Screen fallback;
+  const Screen& s = screen ? *screen : fallback;
+  halfScreenWidth_ = halfScreenHeight_ * static_cast<float>(s.width()) / static_cast<float>(s.height());
+}
+
 void CameraControl::Start() {
   if (!curCam()) ChangeCamera(defaultCam.Get());
 }
@@ -29,11 +50,7 @@ bool CameraControl::ChangeCamera(CameraEntity* camera) {
   VirtualCamera* next = camera->virtualCamera.Get();
   if (next) next->SetEnabled(true);
   curCam_ = camera->GetHandle<CameraEntity>();
-  halfScreenHeight_ = next ? next->orthographicSize : 0;
-  const Screen* screen = engine().GetService<Screen>();
-  Screen fallback;
-  const Screen& s = screen ? *screen : fallback;
-  halfScreenWidth_ = halfScreenHeight_ * static_cast<float>(s.width()) / static_cast<float>(s.height());
+  UpdateHalfSizes();
   return true;
 }
 

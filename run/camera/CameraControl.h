@@ -1,12 +1,13 @@
 #pragma once
 // The one switch of views: keeps the registered cameras by type, makes one live at a time,
 // points the output camera's culling mask at its layers, answers blend times and publishes
-// the live view's half sizes in world units.
+// the live view's half sizes in world units (again at once when the window is resized).
 #include <map>
 #include <string_view>
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "run/camera/CameraEntity.h"
 #include "run/camera/CameraType.h"
@@ -40,13 +41,17 @@ class CameraControl : public Component {
   void UnregisterCamera(CameraEntity& camera);
 
  protected:
+  void Awake() override;
   void Start() override;
 
  private:
   CameraEntity* Find(CameraType type) const;
+  void UpdateHalfSizes();
+  void OnScreenResized(int width, int height);
   Handle<CameraEntity> curCam_;
   float halfScreenHeight_ = 0;
   float halfScreenWidth_ = 0;
+  ScopedConnection resized_;
 };
 
 }  // namespace hw

@@ -1,10 +1,15 @@
 #include "run/camera/CameraEntity.h"
 
 #include "engine/core/Engine.h"
+#include "engine/di/Container.h"
 #include "engine/render/Screen.h"
 #include "run/camera/CameraControl.h"
 
 namespace hw {
+
+void CameraEntity::InitDP(Container& container) {
+  if (auto control = container.TryResolve<CameraControl>()) InitDP(*control);
+}
 
 void CameraEntity::InitDP(CameraControl& cameraControl) {
   cameraControl_ = cameraControl.GetHandle<CameraControl>();
@@ -24,9 +29,14 @@ void CameraEntity::Awake() {
   vc->SetEnabled(false);
   originSize = vc->orthographicSize;
   if (vc->hasFraming) cameraScreenYRate = vc->screenY;
-  const Screen* screen = engine().GetService<Screen>();
-  Screen fallback;
-  FixVirtualCamera((screen ? *screen : fallback).width(), (screen ? *screen : fallback).height());
+  fitted_ = true;
+  Screen* screen = engine().GetService<Screen>();
+  if (!screen) {
+    FixVirtualCamera(Screen::kDefaultWidth, Screen::kDefaultHeight);
+    return;
+  }
+  FixVirtualCamera(screen->width(), screen->height());
+  resized_ = screen->resized.Subscribe([this](int w, int h) { FixVirtualCamera(w, h); });
 }
 
 float CameraEntity::ScreenFactor(int screenWidth, int screenHeight) {
@@ -37,7 +47,8 @@ float CameraEntity::ScreenFactor(int screenWidth, int screenHeight) {
 
 void CameraEntity::FixVirtualCamera(int screenWidth, int screenHeight) {
   VirtualCamera* vc = virtualCamera.Get();
-  if (!vc || screenWidth <= 0 || screenHeight <= 0 || screenWidth / screenHeight >= 2) return;
+  if (!vc || !fitted_ || screenWidth <= 0 || screenHeight <= 0) return;
+  // A wide screen shows the authored view (also after a resize from a narrow one).
   float factor = ScreenFactor(screenWidth, screenHeight);
   vc->orthographicSize = factor * originSize;
   if (vc->hasFraming) vc->screenY = (cameraScreenYRate - 0.5f) / factor + 0.5f;

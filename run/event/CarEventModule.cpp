@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -258,6 +259,32 @@ void GameEventMgr::CarEventModule::Place(GameObject& obj, VectorEvent side, floa
   t.SetPosition(p);
 }
 
+void GameEventMgr::CarEventModule::PlaceParts(GameObject& root, VectorEvent side) const {
+  struct Part {
+    IRoadEntity* entity;
+    GameObject* object;
+    float createdX;
+  };
+  // Every x is read as created, before any part moves; a part nested under another part moves
+  // and mirrors with it, so only the outermost ones are placed.
+  std::vector<Part> parts;
+  for (IRoadEntity* entity : root.GetComponentsInChildren<IRoadEntity>(true))
+    if (auto* component = dynamic_cast<Component*>(entity))
+      parts.push_back({entity, &component->gameObject(), component->transform().position().x});
+  auto nested = [&parts, &root](const GameObject* g) {
+    for (const Transform* t = g->transform().parent(); t; t = t->parent()) {
+      for (const Part& p : parts)
+        if (&p.object->transform() == t) return true;
+      if (t == &root.transform()) break;
+    }
+    return false;
+  };
+  for (const Part& p : parts) {
+    if (!nested(p.object)) Place(*p.object, side, p.createdX);
+    p.entity->SetVectorEvent(side);
+  }
+}
+
 GameObject* GameEventMgr::CarEventModule::notifyCarEvent(const OccurCarEvent& event) {
   if (event.vectorEvent == VectorEvent::None || event.carType == CarType::None) return nullptr;
   const GameEventMgr* mgr = eventMgr();
@@ -270,12 +297,7 @@ GameObject* GameEventMgr::CarEventModule::notifyCarEvent(const OccurCarEvent& ev
   if (!obj) return nullptr;
   obj->SetActive(true);
   if (event.carType == CarType::TractorCar) {
-    for (IRoadEntity* part : obj->GetComponentsInChildren<IRoadEntity>(true)) {
-      auto* component = dynamic_cast<Component*>(part);
-      if (!component) continue;
-      Place(component->gameObject(), event.vectorEvent, component->transform().position().x);
-      part->SetVectorEvent(event.vectorEvent);
-    }
+    PlaceParts(*obj, event.vectorEvent);
   } else {
     IRoadEntity* entity = obj->GetComponent<IRoadEntity>();
     const IFatherGameControl* father = father_.Get();

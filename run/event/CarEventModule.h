@@ -80,6 +80,8 @@ class GameEventMgr::CarEventModule : public IEventModule {
   bool Eligible(const CarRate& candidate, bool excludeIdle) const;
   int GhostCount() const;
   void Place(GameObject& obj, VectorEvent side, float createdX) const;
+  // A multi-part entity (the tractor's head and tail).
+  void PlaceParts(GameObject& root, VectorEvent side) const;
 
   Handle<GameEventMgr> eventMgr_;
   std::shared_ptr<IGameModeMgr> gameModeMgr_;

@@ -93,11 +93,14 @@ void GameEventMgr::DadEventModule::DropProtection() {
   if (!spit && !IsDropKind(nextDadEvent->dadEvent)) return;
   const float before = spit ? config->prespitProtectTime : config->predropProtectTime;
   const float after = spit ? config->spitProtectTime : config->dropProtectTime;
-  if (!(after > 0) || mgr->forbidCarEventTimestamp >= 0) return;
+  if (!(after > 0)) return;
+  // A drop's window is set once; a spit's also outlasts a shorter window already running
+  // (a drop's just before it), so no car comes in before the spit is over.
+  if (mgr->forbidCarEventTimestamp >= 0 && !spit) return;
   const double now = mgr->Now();
   const double t = std::max(nextDadEvent->beginTime, now);
-  if (before > 0 && now >= t - before) mgr->forbidCarEventTimestamp = t + after;
-  if (nextDadEvent->beginTime <= now) mgr->forbidCarEventTimestamp = t + after;
+  const bool due = (before > 0 && now >= t - before) || nextDadEvent->beginTime <= now;
+  if (due) mgr->forbidCarEventTimestamp = std::max(mgr->forbidCarEventTimestamp, t + after);
 }
 
 void GameEventMgr::DadEventModule::Update() {

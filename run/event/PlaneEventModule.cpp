@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "foundation/contracts/IDirectoryMgr.h"
 #include "foundation/contracts/IGameProgress.h"
@@ -106,6 +107,16 @@ GameObject* GameEventMgr::PlaneEventModule::notifyPlaneEvent(const OccurPlaneEve
     if (item) item->engine().Destroy(item);
     return nullptr;
   }
+  if (!plane->GetComponent<IPlaneFlight>()) {
+    // A plane that cannot fly would stand on the road with its item for the rest of the level.
+    if (!warnedNoFlight_) {
+      log::Warn("[PlaneEventModule]: the plane template has no flight; planes and their items are left out");
+      warnedNoFlight_ = true;
+    }
+    if (item) item->engine().Destroy(item);
+    plane->engine().Destroy(plane);
+    return nullptr;
+  }
   if (item)
     if (Transform* bone = FindDeep(plane->transform(), kCarryBoneName)) item->transform().SetParent(bone);
   plane->SetActive(true);
@@ -121,7 +132,6 @@ GameObject* GameEventMgr::PlaneEventModule::notifyPlaneEvent(const OccurPlaneEve
     if (IDroppedItem* dropped = item->GetComponent<IDroppedItem>()) dropped->SetItemType(event.itemType);
   }
   IPlaneFlight* flight = plane->GetComponent<IPlaneFlight>();
-  if (!flight) return plane;
   const bool behind = event.vectorEvent == VectorEvent::Behind;
   flight->SetDire(behind ? 1 : -1);
   const IFatherGameControl* father = father_.Get();

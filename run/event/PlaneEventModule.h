@@ -62,6 +62,7 @@ class GameEventMgr::PlaneEventModule : public IEventModule {
   Handle<PrefabPool> prefabPool_;
   Handle<IFatherStatus> status_;
   std::shared_ptr<IGameProgress> progress_;
+  bool warnedNoFlight_ = false;
 };
 
 }  // namespace hw

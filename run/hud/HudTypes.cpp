@@ -1,6 +1,9 @@
 #include "run/hud/HudTypes.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "run/hud/ComboUI.h"
+#include "run/hud/GameBottleCapUI.h"
+#include "run/hud/PlayStateHUD.h"
 #include "run/hud/PlayerControlUI.h"
 
 namespace hw {
@@ -21,6 +24,25 @@ void RegisterHudTypes() {
       .Field("leftBtnNote2", &PlayerControlUI::leftBtnNote2)
       .Field("rightBtnNode2", &PlayerControlUI::rightBtnNode2)
       .Field("actionBtnNote2", &PlayerControlUI::actionBtnNote2);
+  auto& r = ComponentRegistry::Instance();
+  r.Register<GameBottleCapUI>("GameBottleCapUI");
+  r.Register<ComboUI>("ComboUI")
+      .Field("num0", &ComboUI::num0)
+      .Field("num1", &ComboUI::num1)
+      .Field("num2", &ComboUI::num2)
+      .Field("num3", &ComboUI::num3)
+      .Field("num4", &ComboUI::num4)
+      .Field("num5", &ComboUI::num5)
+      .Field("num6", &ComboUI::num6)
+      .Field("num7", &ComboUI::num7)
+      .Field("num8", &ComboUI::num8)
+      .Field("num9", &ComboUI::num9)
+      .Field("pos1", &ComboUI::pos1)
+      .Field("pos2", &ComboUI::pos2)
+      .Field("pos3", &ComboUI::pos3)
+      .Field("comboText", &ComboUI::comboText)
+      .Field("numContainer", &ComboUI::numContainer);
+  r.Register<PlayStateHUD>("PlayStateHUD").Field("comboUI", &PlayStateHUD::comboUI);
 }
 
 }  // namespace hw

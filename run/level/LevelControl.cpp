@@ -37,6 +37,7 @@ void LevelControl::OnCreated() {
   GameWorld* game = game_.Get();
   if ((game && game->state() == GameStateEnum::Playing) || autoStart) StartLevel();
   if (game) endGame_ = game->onEndGameEvent.Subscribe([this](int, bool won, bool) { OnEndGame(won); });
+  appPause_ = engine().applicationPause.Subscribe([this](bool paused) { OnApplicationPause(paused); });
   if (auto* buffs = buffManager_.Get()) buffs->ReactiveBuffEffect();
   if (sceneType == SceneType::GhostStreet && directoryMgr_) directoryMgr_->unlockNewDirectory(DirectoryEnum::Moon);
 }

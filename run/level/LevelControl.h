@@ -95,6 +95,7 @@ class LevelControl : public BaseBehaviour, public IRoomLevelSource, public IBgmL
   ScopedConnection shopPlayed_;
   ScopedConnection shopRecovered_;
   ScopedConnection hideNpcPlayed_;
+  ScopedConnection appPause_;
 };
 
 }  // namespace hw

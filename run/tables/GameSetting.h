@@ -33,6 +33,17 @@ class GameSetting : public Component {
   ItemLevelConfigContainer itemLevelConfigContainer;
   std::vector<BuffConfig> buffConfigs;
 
+  struct SupportBand {
+    float nearLimit;
+    float farLimit;
+  };
+  // The band of a setting, or the default band when there is none (a test without the
+  // system scene).
+  static SupportBand BandOf(const GameSetting* setting) {
+    if (!setting) return {1, 7};
+    return {setting->supportNearLimiter, setting->suppoerFarLimiter};
+  }
+
   // The first row with that id; nullptr when there is none.
   const BuffConfig* FindBuffConfig(const std::string& buffId) const;
 

@@ -27,6 +27,7 @@ void GameWorld::SetCollaborators(std::shared_ptr<IADServer> adServer, Handle<Day
 void GameWorld::Awake() {
   const auto* fixed = engine().GetService<FixedRunSeed>();
   engine().random().Seed(fixed ? fixed->seed : static_cast<std::uint32_t>(GetTimeStamp()));
+  engine().SetTargetFrameRate(kTargetFrameRate);
   state_ = GameStateEnum::StartMenu;
 }
 

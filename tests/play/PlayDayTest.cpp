@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -8,12 +9,18 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "actors/child/ChildGameControl.h"
+#include "actors/child/ChildStateControl.h"
 #include "actors/father/FatherGameControl.h"
+#include "app/lib/AppPause.h"
 #include "app/lib/GameApp.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -21,10 +28,14 @@
 #include "engine/data/PreferenceStore.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/Camera.h"
 #include "foundation/types/GameTypes.h"
+#include "run/camera/CameraControl.h"
+#include "run/camera/CameraEntity.h"
 #include "run/daylevel/DayLevelMgr.h"
 #include "run/daylevel/LevelStore.h"
 #include "run/stats/GameDataMgr.h"
+#include "run/ui/UIControl.h"
 #include "run/world/GameWorld.h"
 #include "tests/play/ChildPilot.h"
 #include "tests/support/TestAssets.h"
@@ -48,6 +59,7 @@ class PlayDayTest : public ::testing::Test {
     std::filesystem::create_directories(dir);
   }
   void TearDown() override {
+    childConnections.Clear();
     connections.Clear();
     game.reset();
     std::filesystem::remove_all(dir);
@@ -108,6 +120,38 @@ class PlayDayTest : public ::testing::Test {
       if (done()) return true;
     }
     return false;
+  }
+
+  // Successful supports and catches of the child on screen, counted from his own events.
+  int supports = 0;
+  int catches = 0;
+  Handle<ChildGameControl> countedChild;
+  ConnectionBag childConnections;
+  void CountChild() {
+    auto* child = engine().FindObjectOfType<ChildGameControl>();
+    if (!child || countedChild.Get() == child) return;
+    countedChild = child->GetHandle<ChildGameControl>();
+    childConnections.Clear();
+    childConnections += child->onSupportDadEvent().Subscribe([this](SupportDegree) { ++supports; });
+    if (auto* state = child->GetComponent<ChildStateControl>())
+      childConnections += state->onCreatePocket.Subscribe([this] { ++catches; });
+  }
+
+  // Plays the chosen day with the pilot until it ends; true for a victory.
+  bool PlayDayWithPilot(int day, ChildPilot& pilot) {
+    Input* input = engine().GetService<Input>();
+    if (!input) return false;
+    std::string won = "end " + std::to_string(day) + " victory";
+    std::string lost = "end " + std::to_string(day) + " defeat";
+    int wonBefore = Count(won);
+    int lostBefore = Count(lost);
+    RunUntil([&] { return Count(won) > wonBefore || Count(lost) > lostBefore; }, 400,
+             [&] {
+               CountChild();
+               pilot.Drive(engine(), *input);
+             });
+    pilot.ReleaseAll(*input);
+    return Count(won) > wonBefore;
   }
 
   bool Loaded(const char* scene) { return engine().scenes().GetSceneByName(scene) != nullptr; }
@@ -232,6 +276,73 @@ TEST_F(PlayDayTest, DayOneIsPlayedFromTheScriptToTheFathersHome) {
   EXPECT_EQ(day1.failCount, 0);
 }
 
+// Day 1 through the keys alone, on five seeds: the pilot wins most of them, holding the
+// father up and catching his spits on the way.
+TEST_F(PlayDayTest, ThePilotWinsDayOneOnMostSeedsWithSupportsAndCatches) {
+  int wins = 0;
+  std::vector<std::string> outcomes;
+  for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
+    std::filesystem::remove_all(dir / "save");
+    trace.clear();
+    tracedWorld = {};
+    countedChild = {};
+    Launch("5 press Space\n5.1 release Space\n", seed);
+    ASSERT_TRUE(RunUntil([&] { return Count("start 1") == 1; }, 10));
+    ChildPilot pilot;
+    bool won = PlayDayWithPilot(1, pilot);
+    wins += won ? 1 : 0;
+    outcomes.push_back("seed " + std::to_string(seed) + (won ? " won" : " lost"));
+    childConnections.Clear();
+    connections.Clear();
+    game.reset();
+  }
+  EXPECT_GE(wins, 3) << ::testing::PrintToString(outcomes);
+  EXPECT_GT(supports, 0);
+  EXPECT_GT(catches, 0);
+}
+
+// Days 1 to 3 in a row on one save: the script starts day 1, then the start key is pressed
+// at each later start menu as a player would, and the pilot plays each day to its end.
+TEST_F(PlayDayTest, DaysOneToThreeArePlayedInARow) {
+  Launch("5 press Space\n5.1 release Space\n", 2);
+  ChildPilot pilot;
+  Input* input = engine().GetService<Input>();
+  ASSERT_NE(input, nullptr);
+  std::vector<bool> results;
+  for (int day = 1; day <= 3; ++day) {
+    SCOPED_TRACE("day " + std::to_string(day));
+    if (day > 1) {
+      ASSERT_TRUE(RunUntil(
+          [&] {
+            return world() && world()->state() == GameStateEnum::StartMenu && !world()->loadedSceneName().empty();
+          },
+          10));
+      input->QueueKey("Space", true);
+      Frame();
+      input->QueueKey("Space", false);
+    }
+    ASSERT_TRUE(RunUntil([&] { return Count("start " + std::to_string(day)) == 1; }, 10))
+        << ::testing::PrintToString(trace);
+    results.push_back(PlayDayWithPilot(day, pilot));
+    // Only a won day leads to the next.
+    if (day < 3) {
+      ASSERT_TRUE(results.back()) << ::testing::PrintToString(trace);
+    }
+  }
+  ASSERT_TRUE(RunUntil([&] { return Count("restart 3") == 1; }, 10));
+  // Each day's levels played in their order, each day's end recorded once.
+  for (int day = 1; day <= 3; ++day) EXPECT_EQ(Count("start " + std::to_string(day)), 1);
+  EXPECT_EQ(Count("end 3 victory") + Count("end 3 defeat"), 1);
+  EXPECT_GT(supports, 0);
+  game.reset();
+  auto saved = PreferenceStore::Open((dir / "save").string());
+  EXPECT_EQ(saved->GetInt(DayLevelMgr::kDayCountKey, 0), results[2] ? 4 : 3);
+  EXPECT_EQ(DayRecord(*saved, 1).passCount, 1);
+  EXPECT_EQ(DayRecord(*saved, 2).passCount, 1);
+  LevelData day3 = DayRecord(*saved, 3);
+  EXPECT_EQ(day3.passCount + day3.failCount, 1);
+}
+
 TEST_F(PlayDayTest, AnEntityKillsTheIdleFatherAndTheGameRestartsTwoSecondsLater) {
   // A tap starts the day as Space does; then nobody plays.
   Launch("5 click 640 360\n");
@@ -258,6 +369,98 @@ TEST_F(PlayDayTest, AnEntityKillsTheIdleFatherAndTheGameRestartsTwoSecondsLater)
   LevelData day1 = DayRecord(*saved, 1);
   EXPECT_EQ(day1.failCount, 1);
   EXPECT_EQ(day1.passCount, 0);
+}
+
+TEST_F(PlayDayTest, KickingACarInDayOneShakesTheCamera) {
+  Launch("5 press Space\n5.1 release Space\n", 1);
+  Input* input = engine().GetService<Input>();
+  ASSERT_NE(input, nullptr);
+  ChildPilot pilot;
+  // The output camera's offset from the live view: the shake's noise, nothing else.
+  auto offset = [&]() -> float {
+    auto* control = engine().FindObjectOfType<CameraControl>();
+    CameraEntity* live = control ? control->curCam() : nullptr;
+    VirtualCamera* vc = live ? live->virtualCamera.Get() : nullptr;
+    CameraBrain* brain = control ? control->brain.Get() : nullptr;
+    Camera* out = brain ? brain->outputCamera() : nullptr;
+    if (!vc || !out || brain->isBlending()) return 0;
+    Vec3 d = out->transform().position() - vc->ViewPosition();
+    return std::max(std::abs(d.x), std::abs(d.y));
+  };
+  auto kicks = [&] {
+    auto* data = engine().FindObjectOfType<GameDataMgr>();
+    return data ? data->kickCount() : 0;
+  };
+  float before = 0;
+  ASSERT_TRUE(RunUntil([&] { return kicks() > 0; }, 120,
+                       [&] {
+                         pilot.Drive(engine(), *input);
+                         if (kicks() == 0) before = std::max(before, offset());
+                       }))
+      << "no kick landed";
+  EXPECT_EQ(before, 0.0f);  // a still view until something is kicked
+  float during = offset();
+  for (int i = 0; i < 12; ++i)
+    Frame([&] {
+      pilot.Drive(engine(), *input);
+      during = std::max(during, offset());
+    });
+  EXPECT_GT(during, 0.02f);
+  // The kick's shake lasts 0.3 s; with no further hit the view settles.
+  pilot.ReleaseAll(*input);
+  int settledFrames = 0;
+  RunUntil([&] { return ++settledFrames > 3 && offset() == 0.0f; }, 3);
+  EXPECT_EQ(offset(), 0.0f);
+}
+
+SDL_Event WindowEvent(std::uint8_t what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = what;
+  return e;
+}
+
+TEST_F(PlayDayTest, TheWindowLosingFocusDuringPlayOpensThePauseScreenOnce) {
+  struct Case {
+    std::uint8_t event;
+    std::optional<bool> paused;
+  };
+  for (Case c : {Case{SDL_WINDOWEVENT_FOCUS_LOST, true}, Case{SDL_WINDOWEVENT_MINIMIZED, true},
+                 Case{SDL_WINDOWEVENT_RESTORED, false}, Case{SDL_WINDOWEVENT_FOCUS_GAINED, false},
+                 Case{SDL_WINDOWEVENT_MOVED, std::nullopt}})
+    EXPECT_EQ(app::PauseChangeOf(WindowEvent(c.event)), c.paused) << int(c.event);
+
+  Launch("5 press Space\n5.1 release Space\n");
+  // The window build installs this watch on SDL's queue; here the events are handed to it.
+  app::AppPause pause(engine());
+  auto opens = [&] {
+    auto* ui = engine().FindObjectOfType<UIControl>();
+    return ui ? ui->pauseOpenCount() : -1;
+  };
+  // Sent away at the start menu: nothing to pause.
+  ASSERT_TRUE(RunUntil([&] { return world() && world()->loadedSceneName() == "MainScene" && opens() == 0; }, 5));
+  pause.Note(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+  Frame();
+  EXPECT_TRUE(engine().applicationPaused());
+  pause.Note(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+  Frame();
+  EXPECT_FALSE(engine().applicationPaused());
+  EXPECT_EQ(opens(), 0);
+
+  ASSERT_TRUE(RunUntil([&] { return world()->state() == GameStateEnum::Playing; }, 10));
+  pause.Note(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  Frame();
+  EXPECT_EQ(opens(), 1);
+  pause.Note(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));  // still away: no second screen
+  Frame();
+  pause.Note(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));  // back: nothing to do
+  Frame();
+  EXPECT_EQ(opens(), 1);
+  // Lost and regained within one frame is no trip away.
+  pause.Note(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  pause.Note(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+  Frame();
+  EXPECT_EQ(opens(), 1);
 }
 
 }  // namespace

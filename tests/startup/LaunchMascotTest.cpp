@@ -1,5 +1,5 @@
-// The splash document's mascot: a skeleton shown by bone-following sprites, an animator
-// whose clip posts a sound, and a path that moves it, all shown and hidden with the icon.
+// The splash document's mascot: a skeleton drawn by its skeleton renderer, an animator that
+// crossfades its two animations and whose clip posts a sound, and a path that moves it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,18 +7,17 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/BoneFollower.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioHash.h"
 #include "engine/core/Engine.h"
 #include "engine/data/PreferenceStore.h"
 #include "engine/data/Resources.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenPath.h"
-#include "startup/GameComposition.h"
 #include "foundation/store/LocalStore.h"
+#include "startup/GameComposition.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestAssets.h"
 
@@ -49,7 +48,7 @@ TEST_F(LaunchMascotTest, TheSplashMascotAnimatesMovesAndPostsItsSound) {
   auto* skeleton = mascot->GetComponent<SkeletonAnimation>();
   ASSERT_NE(skeleton, nullptr);
   ASSERT_TRUE(skeleton->valid());
-  EXPECT_EQ(skeleton->skeletonData()->name(), "DemoCritter");
+  EXPECT_EQ(skeleton->skeletonData()->name(), "Mascot");
   auto* animator = mascot->GetComponent<Animator>();
   ASSERT_NE(animator, nullptr);
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Hop"));
@@ -64,21 +63,39 @@ TEST_F(LaunchMascotTest, TheSplashMascotAnimatesMovesAndPostsItsSound) {
   EXPECT_NE(before.x, after.x) << "the path moves it";
   EXPECT_GE(clicks, 1) << "the clip event reached the sound";
 
-  int parts = 0;
-  for (const char* part : {"Body", "Head", "Fin"}) {
-    SCOPED_TRACE(part);
-    Transform* t = mascot->transform().Find(part);
-    ASSERT_NE(t, nullptr);
-    auto* follower = t->gameObject().GetComponent<BoneFollower>();
-    ASSERT_NE(follower, nullptr);
-    ASSERT_NE(t->gameObject().GetComponent<SpriteRenderer>(), nullptr);
-    Vec3 bone;
-    ASSERT_TRUE(skeleton->BoneWorldPosition(follower->boneName, bone));
-    EXPECT_NEAR(t->position().x, bone.x, 1e-3f);
-    EXPECT_NEAR(t->position().y, bone.y, 1e-3f);
-    ++parts;
-  }
-  EXPECT_EQ(parts, 3);
+  // Drawn by its own skeleton renderer over the splash's UI, not by sprites following bones.
+  auto* drawn = mascot->GetComponent<SkeletonRenderer>();
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(drawn->sortingLayerName, "UI");
+  EXPECT_EQ(mascot->transform().childCount(), 0);
+  std::vector<std::string> slots;
+  for (auto& item : drawn->BuildDrawList()) slots.push_back(item.slotName);
+  EXPECT_EQ(slots, (std::vector<std::string>{"body", "head", "fin"}));
+}
+
+TEST_F(LaunchMascotTest, TheMascotCrossfadesFromHopToWaveAndBack) {
+  startup::ComposeGame(engine, store);
+  Frames(2);
+  GameObject* mascot = engine.Find("Mascot");
+  ASSERT_NE(mascot, nullptr);
+  auto* animator = mascot->GetComponent<Animator>();
+  auto& state = mascot->GetComponent<SkeletonAnimation>()->animationState();
+  ASSERT_NE(state.GetCurrent(0), nullptr);
+  EXPECT_EQ(state.GetCurrent(0)->name(), "Hop");
+  Seconds(0.7);  // Hop's exit time is 0.6 of its loop
+  ASSERT_TRUE(animator->IsInTransition(0));
+  TrackEntry* wave = state.GetCurrent(0);
+  ASSERT_NE(wave, nullptr);
+  EXPECT_EQ(wave->name(), "Wave");
+  ASSERT_NE(wave->mixingFrom, nullptr) << "Hop still poses under the mix";
+  EXPECT_EQ(wave->mixingFrom->name(), "Hop");
+  EXPECT_GT(wave->MixAlpha(), 0);
+  EXPECT_LT(wave->MixAlpha(), 1);
+  auto alive = mascot->GetComponent<SkeletonAnimation>()->GetHandle<SkeletonAnimation>();
+  Seconds(0.6);  // Wave leaves at half its loop
+  ASSERT_TRUE(alive) << "still on the splash";
+  ASSERT_NE(state.GetCurrent(0), nullptr);
+  EXPECT_EQ(state.GetCurrent(0)->name(), "Hop") << "and back again";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "actors/input/PlayerInput.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/di/Container.h"
 #include "run/camera/CameraControl.h"
 #include "run/camera/CameraEntity.h"
 #include "run/room/RoomMgr.h"
@@ -88,29 +89,39 @@ TEST_F(LevelLinksTest, TheTriggersReachTheFathersAndTheChildsControllersThroughT
   EXPECT_FLOAT_EQ(childLink->GetSpeed(), 4);
 }
 
-TEST_F(LevelLinksTest, TheLevelsCamerasJoinTheSystemScenesControlAndTheFollowCameraGoesLive) {
+TEST_F(LevelLinksTest, TheLevelsCamerasRegisterWhenInjectedAndTheFollowCameraGoesLive) {
   GameObject* system = engine.CreateGameObject("CameraControl");
   auto* cameraControl = system->AddComponent<CameraControl>();
-  GameObject* followObject = engine.CreateGameObject("FollowFatherCam");
-  auto* followVc = followObject->AddComponent<VirtualCamera>();
-  auto* follow = followObject->AddComponent<CameraEntity>();
-  follow->cameraType = CameraType::FollowFatherCam;
-  follow->virtualCamera = followVc->GetHandle<VirtualCamera>();
-  GameObject* startObject = engine.CreateGameObject("StartCam");
-  auto* startVc = startObject->AddComponent<VirtualCamera>();
-  auto* start = startObject->AddComponent<CameraEntity>();
-  start->cameraType = CameraType::StartUICam;
-  start->virtualCamera = startVc->GetHandle<VirtualCamera>();
-
-  GameObject* level = engine.CreateGameObject("LevelSceneLink");
-  auto* link = level->AddComponent<LevelSceneLink>();
-  link->cameras = {follow->GetHandle<CameraEntity>(), start->GetHandle<CameraEntity>()};
-  link->defaultCam = follow->GetHandle<CameraEntity>();
-  link->Link(cameraControl);
+  auto container = std::make_shared<Container>();
+  container->BindInstance(*cameraControl);
+  // A level built the way a scene is: fields, then injection, then the created hooks. The
+  // start camera sits deeper, inside an inactive part, as a template's camera may.
+  engine.RegisterPrefab("Level", [this](GameObject& root) {
+    auto camera = [this](const char* name, CameraType type, GameObject& parent) {
+      GameObject* g = engine.CreateGameObject(name, &parent.transform());
+      auto* vc = g->AddComponent<VirtualCamera>();
+      auto* entity = g->AddComponent<CameraEntity>();
+      entity->cameraType = type;
+      entity->virtualCamera = vc->GetHandle<VirtualCamera>();
+      return entity;
+    };
+    CameraEntity* follow = camera("FollowFatherCam", CameraType::FollowFatherCam, root);
+    GameObject* shop = engine.CreateGameObject("Shop", &root.transform());
+    shop->SetActive(false);
+    camera("StartCam", CameraType::StartUICam, *shop);
+    auto* link = engine.CreateGameObject("LevelSceneLink", &root.transform())->AddComponent<LevelSceneLink>();
+    link->defaultCam = follow->GetHandle<CameraEntity>();
+  });
+  InstantiateParams params;
+  params.injector = Container::MakeInjector(container);
+  GameObject* level = engine.Instantiate("Level", params);
+  ASSERT_NE(level, nullptr);
   EXPECT_EQ(cameraControl->cameraDict.size(), 2u);
+  EXPECT_NE(cameraControl->GetCameraTransform(CameraType::StartUICam), nullptr);
   Frames(2);
+  auto* follow = level->transform().Find("FollowFatherCam")->gameObject().GetComponent<CameraEntity>();
   EXPECT_EQ(cameraControl->curCam(), follow);
-  EXPECT_TRUE(followVc->enabled());
+  EXPECT_TRUE(follow->virtualCamera->enabled());
 }
 
 }  // namespace

@@ -12,10 +12,11 @@
 #include "engine/data/PreferenceStore.h"
 #include "engine/di/Container.h"
 #include "engine/di/ProjectContext.h"
-#include "startup/GameComposition.h"
 #include "foundation/boot/GlobalNode.h"
 #include "foundation/store/LocalStore.h"
+#include "run/trigger/ChildAirWallTrigger.h"
 #include "run/world/LevelSceneName.h"
+#include "startup/GameComposition.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestAssets.h"
 
@@ -54,8 +55,13 @@ TEST_F(SceneDocumentsTest, EverySceneOfTheRegistryIsADocumentOfRegisteredTypesAn
   for (const char* name : startup::kSceneNames) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(engine.scenes().IsRegistered(name));
-    const nlohmann::json* doc = SceneLoader::LoadDocument(engine, std::string("scenes/") + name + ".json");
+    const nlohmann::json* doc = SceneLoader::LoadSceneDocument(engine, std::string("scenes/") + name + ".json");
     ASSERT_NE(doc, nullptr);
+    // A level scene is the shared level rig with what makes it different.
+    if (LevelSceneName::IsLevelScene(name)) {
+      const nlohmann::json* own = SceneLoader::LoadDocument(engine, std::string("scenes/") + name + ".json");
+      EXPECT_EQ(own->value("template", ""), "level/LevelRig");
+    }
     std::vector<std::string> problems;
     for (const auto& node : doc->value("objects", nlohmann::json::array())) Check(node, "", problems);
     EXPECT_EQ(problems, std::vector<std::string>{});
@@ -84,6 +90,12 @@ TEST_F(SceneDocumentsTest, TheGameGoesFromTheSplashToTheSystemSceneAndTheFirstLe
   ASSERT_NE(level, nullptr);
   ASSERT_NE(level->container, nullptr);
   EXPECT_EQ(level->container->parent(), system->container);
+
+  // The air wall's push ends at the child's own speed (-1), not at 0, which left him
+  // standing for the rest of the level.
+  auto walls = engine.FindObjectsOfType<ChildAirWallTrigger>(true);
+  ASSERT_FALSE(walls.empty());
+  for (auto* wall : walls) EXPECT_FLOAT_EQ(wall->endSpeed, -1) << wall->gameObject().name();
 }
 
 }  // namespace

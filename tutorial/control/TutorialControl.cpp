@@ -25,7 +25,6 @@ CommandList Join(const CommandList& first, const CommandList& second) {
 
 void TutorialControl::InitDP(Container& container) {
   auto director = container.TryResolve<CommandDirector>();
-  if (director) directorHandle_ = director->GetHandle<Component>();
   InitDP(container.TryResolve<ITutorialSetting>(), director.get(), HandleOf(container.TryResolve<LevelControl>()),
          container.TryResolve<ITutorialMgr>(), container.TryResolve<IUserBehaviorUpload>(),
          HandleOf(container.TryResolve<GameSetting>()), HandleOf(container.TryResolve<GameWorld>()),
@@ -38,6 +37,7 @@ void TutorialControl::InitDP(std::shared_ptr<ITutorialSetting> tutorialSetting, 
                              Handle<GameWorld> gameWorld, Handle<DayLevelMgr> dayMgr) {
   tutorialSetting_ = std::move(tutorialSetting);
   scriptDirector_ = director;
+  if (auto* component = dynamic_cast<Component*>(director)) directorHandle_ = component->GetHandle<Component>();
   levelCtl_ = std::move(levelCtl);
   mgr_ = std::move(mgr);
   userAnalyse_ = std::move(userAnalyse);
@@ -221,7 +221,8 @@ void TutorialControl::GuidComplete() {
   if (tutorialIndex_ < count) {
     const TutorialSceneInfo& scene = tutorialInfo_->scrpits[static_cast<std::size_t>(tutorialIndex_)];
     ++tutorialIndex_;
-    if (scriptDirector_ && directorHandle_.Get()) scriptDirector_->Play(Join(scene.scriptScriptList, scene.commonScriptList));
+    if (scriptDirector_ && directorHandle_.Get())
+      scriptDirector_->Play(Join(scene.scriptScriptList, scene.commonScriptList));
     return;
   }
   std::string name = *curTutorialName_;
@@ -241,7 +242,8 @@ void TutorialControl::RestartGuide() {
   const TutorialSceneInfo& scene = tutorialInfo_->scrpits[static_cast<std::size_t>(tutorialIndex_)];
   ++tutorialIndex_;
   if (mgr_) mgr_->CancelRecurIndex();
-  if (scriptDirector_ && directorHandle_.Get()) scriptDirector_->Play(Join(scene.restartScript, scene.commonScriptList));
+  if (scriptDirector_ && directorHandle_.Get())
+    scriptDirector_->Play(Join(scene.restartScript, scene.commonScriptList));
 }
 
 void TutorialControl::OnEndLevelEventCB(bool) {

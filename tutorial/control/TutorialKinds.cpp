@@ -30,7 +30,7 @@ void BaseSpecificTutorial::InitDP(Container& container) {
   if (!ShouldRegister()) return;
   auto control = container.TryResolve<TutorialControl>();
   if (!control) {
-    log::Warn("[", typeName(), "]: no tutorial controller in the level context; ", tutorialClass(), " never runs");
+    log::Warn("[SpecificTutorial]: no tutorial controller in the level context; ", tutorialClass(), " never runs");
     return;
   }
   control->RegisterSpecificTutorial(GetHandle<ISpecificTutorial>());

@@ -14,8 +14,6 @@
 #include "engine/ui/Utf8.h"
 #include "foundation/audio/SoundIds.h"
 #include "foundation/i18n/i18nUtil.h"
-#include "foundation/timer/ITimer.h"
-#include "foundation/timer/TimerUtil.h"
 #include "foundation/ui/EventTriggerListener.h"
 
 namespace hw {
@@ -67,8 +65,8 @@ void NPCDialog::KillTween() {
   }
   // The marker timer of a tap during typing would cut the next line short.
   if (closeTimer_) {
-    closeTimer_->Cancel();
-    closeTimer_.reset();
+    auto dying = std::move(closeTimer_);
+    dying->Kill();
   }
   PostSound(SoundIds::EVENTS::STOP_SAY);
 }
@@ -186,22 +184,29 @@ void NPCDialog::OnClickDialog() {
   double left = canCloseTime_ - engine().time().realtimeSinceStartup();
   float delay = static_cast<float>(std::clamp(left, static_cast<double>(defaultClickCloseDelay), 300.0));
   Handle<NPCDialog> self = GetHandle<NPCDialog>();
-  closeTimer_ = TimerUtil::AttachTimer(
-      GetHandle<Component>(), delay,
-      [self] {
-        if (NPCDialog* box = self.Get()) {
-          box->closeTimer_.reset();
-          box->ShowMarker();
-        }
-      },
-      {}, false, true);
+  // On real time and tied to the box, like the line itself.
+  closeTimer_ = Tweens::DelayedCall(engine(), delay, [self] {
+    if (NPCDialog* box = self.Get()) {
+      box->closeTimer_.reset();
+      box->ShowMarker();
+    }
+  });
+  closeTimer_->SetUpdate(true);
+  closeTimer_->SetTarget(self);
 }
 
 void NPCDialog::SetSizeDelta(float width, float height) { curSizeDelta_ = {width, height}; }
 
 float NPCDialog::SwitchAvatar(const std::string& target) {
   std::string sprite;
-  if (auto it = std::find(avatarArr.begin(), avatarArr.end(), target); it != avatarArr.end()) sprite = *it;
+  for (const std::string& picture : avatarArr) {
+    std::string_view name = picture;
+    if (auto slash = name.find_last_of('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
+    if (name == target) {
+      sprite = picture;
+      break;
+    }
+  }
   if (!hasShow()) {
     if (Image* img = avatarImg.Get()) img->sprite = sprite;
     return 0;

@@ -15,19 +15,27 @@ namespace hw {
 
 class GameObject;
 class Image;
-class ITimer;
 class RectTransform;
 class Sequence;
 class Text;
 class Tween;
 
-enum class DailogStateEnum { Showing = 0, Show = 1, Talking = 2, EndTalkingDelay = 3, WaitClick = 4, Clicked = 5, hiding = 6, Hide = 7 };
+enum class DailogStateEnum {
+  Showing = 0,
+  Show = 1,
+  Talking = 2,
+  EndTalkingDelay = 3,
+  WaitClick = 4,
+  Clicked = 5,
+  hiding = 6,
+  Hide = 7
+};
 
 class NPCDialog : public Component {
  public:
   static constexpr float kSlideSeconds = 0.2f;
 
-  // Editor values. The pictures are sprite names; a picture's name is its sprite's.
+  // Editor values. The pictures are sprite names; a picture is found by the last part of its name.
   std::vector<std::string> avatarArr;
   Handle<Image> avatarImg;
   Handle<GameObject> node;
@@ -50,7 +58,8 @@ class NPCDialog : public Component {
 
   float Show();
   float Hide();
-  void Say(const std::string& dialog, float timeLimit, bool manual, float autoClickDelay, float speed, bool interaction);
+  void Say(const std::string& dialog, float timeLimit, bool manual, float autoClickDelay, float speed,
+           bool interaction);
   void SetSizeDelta(float width, float height);
   float SwitchAvatar(const std::string& target);
   // The tap on the tap area, as the pointer listener calls it.
@@ -72,7 +81,7 @@ class NPCDialog : public Component {
   DailogStateEnum dialogState_ = DailogStateEnum::Hide;
   std::string dialogValue_;
   std::shared_ptr<Tween> tween_;
-  std::shared_ptr<ITimer> closeTimer_;
+  std::shared_ptr<Tween> closeTimer_;
   double canCloseTime_ = 0;
   Vec2 defaultSizeDelta_{};
   Vec2 curSizeDelta_{};

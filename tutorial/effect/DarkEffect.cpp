@@ -9,9 +9,9 @@
 namespace hw {
 
 Vec2 DarkEffect::Item::GetScreenPosition(const Camera& camera) const {
-  Transform* t = target.Get();
-  if (!t) return {};
-  Vec3 screen = camera.WorldToScreenPoint(t->position());
+  GameObject* g = target.Get();
+  if (!g) return {};
+  Vec3 screen = camera.WorldToScreenPoint(g->transform().position());
   return {screen.x, screen.y};
 }
 

@@ -14,12 +14,13 @@
 namespace hw {
 
 class Camera;
-class Transform;
+class GameObject;
 
 class DarkEffect : public Component {
  public:
   struct Item {
-    Handle<Transform> target;
+    // The followed object (its transform's position).
+    Handle<GameObject> target;
     int radius = 0;
     // The target's world position in screen pixels of the logical screen.
     Vec2 GetScreenPosition(const Camera& camera) const;

@@ -45,8 +45,15 @@ std::optional<TimelineTrack> ReadTrack(const nlohmann::json& j) {
   if (auto it = j.find("markers"); it != j.end() && it->is_array())
     for (auto& m : *it) {
       if (!m.is_object() || Text(m, "name").empty()) continue;
-      TimelineMarker marker{std::max(0.0, Number(m, "time", 0)), Text(m, "name"), std::nullopt};
-      if (auto a = m.find("argument"); a != m.end() && a->is_string()) marker.argument = a->get<std::string>();
+      TimelineMarker marker{std::max(0.0, Number(m, "time", 0)), Text(m, "name"), std::nullopt, std::nullopt};
+      if (auto a = m.find("argument"); a != m.end()) {
+        if (a->is_string())
+          marker.argument = a->get<std::string>();
+        else if (a->is_number())
+          marker.number = a->get<float>();
+        else
+          log::Warn("[TimelineAsset].FromJson: signal ", marker.name, ": an argument is a text or a number");
+      }
       t.markers.push_back(std::move(marker));
     }
   std::stable_sort(t.markers.begin(), t.markers.end(), [](auto& a, auto& b) { return a.time < b.time; });

@@ -1,11 +1,13 @@
 #pragma once
 // A timeline as data: a duration and tracks that activate an object during clips, set an
-// animator trigger at a time, or send a signal (a message by name, with an optional text).
+// animator trigger at a time, or send a signal (a message by name, with an optional text or
+// number: a number arrives as a float).
 //
 // {"duration": 2.0, "tracks": [
 //   {"type": "activation", "target": "Door", "postPlayback": "revert", "clips": [{"start": 0.5, "end": 1.5}]},
 //   {"type": "trigger", "target": "Dad", "markers": [{"time": 1.0, "name": "Jump"}]},
-//   {"type": "signal", "target": "Audio", "markers": [{"time": 1.5, "name": "PostEvent", "argument": "PLAY_DROP"}]}]}
+//   {"type": "signal", "target": "Audio", "markers": [{"time": 1.5, "name": "PostEvent", "argument": "PLAY_DROP"},
+//                                                 {"time": 2.0, "name": "ShowTip", "argument": 1.5}]}]}
 //
 // "target" is a path below the player's object ("" is the object itself), else an active
 // object's name; a track's "name" lets code bind another object to it.
@@ -29,6 +31,7 @@ struct TimelineMarker {
   double time = 0;
   std::string name;
   std::optional<std::string> argument;
+  std::optional<float> number;
 };
 
 struct TimelineTrack {

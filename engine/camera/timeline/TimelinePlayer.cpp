@@ -100,6 +100,8 @@ void TimelinePlayer::Evaluate(double from, double to, bool inclusive) {
           g->SendMessage("SetTrigger", std::string(m.name));
       } else if (m.argument) {
         g->SendMessage(m.name, *m.argument);
+      } else if (m.number) {
+        g->SendMessage(m.name, *m.number);
       } else {
         g->SendMessage(m.name);
       }

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "foundation/audio/SoundIds.h"
+#include "foundation/factory/PrefabPool.h"
 #include "run/bomb/BoomManager.h"
 #include "run/stats/GameDataMgr.h"
 #include "tests/actors/child/ChildTestDoubles.h"
@@ -198,6 +199,29 @@ TEST_F(ChildGameControlTest, KickHitKnocksTargetsAndGrantsEnergyOnDestruction) {
   EXPECT_EQ(data->combo(), 1);
   auto* status = engine.Find("SystemScene")->GetComponent<ChildStatus>();
   EXPECT_FLOAT_EQ(status->boomManager->receivedEnergy(), 10);
+}
+
+// The child's effects and the pocket come from the level's factory, and the kick flash's
+// look draws from a source of its own: the road's random sequence stays where it was.
+TEST_F(ChildGameControlTest, EffectsAndThePocketComeFromTheFactoryAndLeaveTheRoadsDrawsAlone) {
+  auto* factory = engine.CreateGameObject("PrefabPool")->AddComponent<PrefabPool>();
+  factory->pocket = "test/LevelPocket";
+  int pockets = 0;
+  int flashes = 0;
+  engine.RegisterPrefab("test/LevelPocket", [&](GameObject&) { ++pockets; });
+  engine.RegisterPrefab("test/Flash", [&](GameObject&) { ++flashes; });
+  ChildGameControl::Collaborators col;
+  col.father = father->GetHandle<ISupportableFather>();
+  col.factory = factory->GetHandle<PrefabPool>();
+  child->SetCollaborators(std::move(col));
+
+  Random before = engine.random();
+  for (int i = 0; i < 5; ++i) child->CreateChildEffect({}, "test/Flash", 0.1f, ChildEffectEnum::NormalAttack);
+  EXPECT_EQ(flashes, 5);
+  EXPECT_EQ(engine.random().Range(0, 1 << 30), before.Range(0, 1 << 30));
+
+  child->GetComponent<ChildStateControl>()->onCreatePocket.Raise();
+  EXPECT_EQ(pockets, 1);
 }
 
 }  // namespace

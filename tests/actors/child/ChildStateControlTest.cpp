@@ -73,13 +73,35 @@ TEST_F(ChildStateControlTest, CatchOnlyOnceAndEndCatchOnlyWhileCatching) {
   EXPECT_FALSE(state->hasCatch());
 }
 
+// A long catch loops its clip many times: the child is locked once, at the start, and
+// stays locked until the catch ends.
+TEST_F(ChildStateControlTest, ALongCatchLocksOnceAndARevivePlaysItsEnd) {
+  state->Catch();
+  Seconds(2.2);  // four loops of the catch clip
+  EXPECT_EQ(std::count(events.begin(), events.end(), "locked"), 1);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "operable"), 0);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Catch"));
+
+  // The run ended during the spit and a revive came: the catch ends and the child is free.
+  events.clear();
+  state->LeaveCatchForRevive();
+  Seconds(1);
+  EXPECT_EQ(events.front(), "operable");
+  EXPECT_EQ(std::count(events.begin(), events.end(), "locked"), 0);
+  EXPECT_FALSE(state->hasCatch());
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  events.clear();
+  state->LeaveCatchForRevive();  // no catch: nothing
+  EXPECT_TRUE(events.empty());
+}
+
 TEST(ChildStatusTest, GoodsLevelsDefaultToZeroAndOverwrite) {
   ChildStatus status;
   EXPECT_EQ(status.getGoodsStatus(GoodsType::Shoes), 0);
   status.setGoodsStatus(GoodsType::Shoes, 2);
   status.setGoodsStatus(GoodsType::Shoes, 3);
   EXPECT_EQ(status.getGoodsStatus(GoodsType::Shoes), 3);
-  EXPECT_FALSE(status.equipStatus().IsWearingLongWeapon());
+  EXPECT_EQ(status.equipStatus(), nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "actors/child/ChildGameControl.h"
 #include "actors/child/ChildStatus.h"
 #include "run/stats/GameDataMgr.h"
+#include "run/tables/GameSetting.h"
 #include "tests/actors/child/ChildTestDoubles.h"
 #include "tests/support/EngineFixture.h"
 
@@ -91,6 +92,26 @@ TEST_F(ChildSupportTest, SpitCatchNeedsTheChildInFront) {
     EXPECT_EQ(child->CatchSpit(), c.supported) << c.childX;
   }
   EXPECT_EQ(father->caughtCalls, 2);
+}
+
+// The band has one source, the game settings: a narrower band there narrows both the
+// support and the catch.
+TEST_F(ChildSupportTest, TheBandComesFromTheGameSettings) {
+  auto* setting = engine.Find("SystemScene")->AddComponent<GameSetting>();
+  setting->supportNearLimiter = 2;
+  setting->suppoerFarLimiter = 4;
+  ChildGameControl::Collaborators col;
+  col.father = father->GetHandle<ISupportableFather>();
+  col.gameDataMgr = data->GetHandle<GameDataMgr>();
+  col.setting = setting->GetHandle<GameSetting>();
+  child->SetCollaborators(std::move(col));
+  father->direction = 1;
+  for (BandCase c :
+       {BandCase{1, 1.5f, false}, BandCase{1, 2.0f, true}, BandCase{1, 4.0f, true}, BandCase{1, 5.0f, false}}) {
+    PlaceChild(c.childX);
+    EXPECT_EQ(child->Support(), c.supported) << "support at " << c.childX;
+    EXPECT_EQ(child->CatchSpit(), c.supported) << "catch at " << c.childX;
+  }
 }
 
 TEST(ChildSupportRuleTest, SupportUsesDistanceAndSpitUsesSignedDistance) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "actors/child/ChildStatus.h"
-#include "actors/child/IChildBuffSource.h"
 #include "actors/entity/CommonCar.h"
 #include "actors/entity/IMoveable.h"
 #include "engine/audio/AudioEngine.h"
@@ -14,6 +13,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/data/Resources.h"
 #include "foundation/factory/PrefabPool.h"
+#include "run/buff/IChildBuffSource.h"
 #include "run/event/IFatherGameControl.h"
 #include "run/level/GameModeMgr.h"
 #include "run/stats/GameDataMgr.h"
@@ -61,6 +61,7 @@ class RoadTestBuffs : public IChildBuffSource {
   }
   void checkAndAddBuffEffect(BuffEffectType) override {}
   void AddBuff(const std::string&, float) override {}
+  void RemoveBuff(const std::string&) override {}
 };
 
 class EntityFixture : public EngineFixture {

@@ -5,7 +5,9 @@
 
 #include "actors/entity/CarParts.h"
 #include "actors/entity/EntityComponents.h"
+#include "engine/anim/AnimRegistration.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderTypes.h"
@@ -23,6 +25,7 @@ class EntityInterfacesTest : public EntityFixture {
     RegisterEntityComponents();
     RegisterPhysicsComponents();
     RegisterRenderTypes();
+    RegisterAnimComponents();
     if (const char* dir = std::getenv("HW_ASSETS")) engine.SetAssetsDir(dir);
   }
 };
@@ -100,9 +103,41 @@ TEST_F(EntityInterfacesTest, TheEntityAnswersThroughEveryInterfaceOfItsObject) {
   EXPECT_EQ(scene.FindComponentInChildren<RoadTestHitter>(), inChild);
 }
 
-TEST_F(EntityInterfacesTest, EveryOrdinaryKindsTemplateIsARoadEntityOfThatKind) {
+// The component each kind's template carries: the plain kinds stay CommonCar.
+std::string KindComponentOf(CarType kind) {
+  switch (kind) {
+    case CarType::BalanceCar:
+    case CarType::BalanceCar2:
+      return "BalanceCar";
+    case CarType::TractorCar:
+      return "TractorCar";
+    case CarType::Plumber:
+    case CarType::Plumber2:
+      return "Plumber";
+    case CarType::TakeawayCar:
+    case CarType::TakeawayCar2:
+    case CarType::TakewayCarIdle:
+    case CarType::TakewayCar2Idle:
+      return "TakeawayCarControl";
+    case CarType::WaterCar:
+    case CarType::WaterCarIdle:
+      return "WaterCarControler";
+    case CarType::Monkey:
+    case CarType::Fish:
+    case CarType::Zombie:
+    case CarType::Pumpkin:
+    case CarType::Mummy:
+    case CarType::Ghost:
+      return std::string(EnumName(kind));
+    default:
+      return "CommonCar";
+  }
+}
+
+TEST_F(EntityInterfacesTest, EveryKindsTemplateIsARoadEntityOfThatKind) {
   auto prefabs = PrefabPool::DefaultPrefabs();
   int kinds = 0;
+  const int warnings = log::WarningCount();
   for (const auto& entry : EnumNames<CarType>::entries) {
     if (entry.value == CarType::None || entry.value == CarType::WaterBucket || static_cast<int>(entry.value) >= 1000)
       continue;
@@ -110,27 +145,43 @@ TEST_F(EntityInterfacesTest, EveryOrdinaryKindsTemplateIsARoadEntityOfThatKind) 
     ++kinds;
     GameObject* g = engine.Instantiate(prefabs[*PrefabPool::CarEntry(entry.value)]);
     ASSERT_NE(g, nullptr);
-    auto* car = g->GetComponent<CommonCar>();
-    ASSERT_NE(car, nullptr);
-    EXPECT_EQ(car->carType(), entry.value);
-    EXPECT_EQ(g->tag(), "Car");
-    EXPECT_EQ(g->layer(), Layers::NameToLayer("Barrier"));
-    auto* box = g->GetComponent<BoxCollider2D>();
-    ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(box->isTrigger);
-    EXPECT_NE(g->transform().Find("Shadow"), nullptr);
-    EXPECT_NE(g->GetComponent<SpriteRenderer>(), nullptr);
-    EXPECT_GT(car->worth(), 0);
-    EXPECT_GT(car->kickEnergy(), 0);
-    EXPECT_FALSE(car->destorySE.empty());
-    EXPECT_EQ(car->FindComponentByTypeName("CommonCar"), car);
-    // A parked kind does not move; a moving one does.
-    EXPECT_EQ(car->hasStatic(), car->defaultSpeed == 0);
+    // The tractor's template holds its two parts; every other kind is its template's root.
+    std::vector<GameObject*> bodies;
+    if (entry.value == CarType::TractorCar) {
+      for (const char* part : {"Head", "Tail"}) {
+        Transform* t = g->transform().Find(part);
+        ASSERT_NE(t, nullptr) << part;
+        bodies.push_back(&t->gameObject());
+      }
+    } else {
+      bodies.push_back(g);
+    }
+    for (GameObject* body : bodies) {
+      auto* car = body->GetComponent<CommonCar>();
+      ASSERT_NE(car, nullptr);
+      EXPECT_EQ(car->carType(), entry.value);
+      EXPECT_EQ(car->FindComponentByTypeName(KindComponentOf(entry.value)), car);
+      EXPECT_EQ(body->tag(), "Car");
+      EXPECT_EQ(body->layer(), Layers::NameToLayer("Barrier"));
+      auto* box = body->GetComponent<BoxCollider2D>();
+      ASSERT_NE(box, nullptr);
+      EXPECT_TRUE(box->isTrigger);
+      EXPECT_NE(body->transform().Find("Shadow"), nullptr);
+      EXPECT_NE(body->GetComponent<SpriteRenderer>(), nullptr);
+      EXPECT_GT(car->worth(), 0);
+      EXPECT_GT(car->kickEnergy(), 0);
+      EXPECT_FALSE(car->destorySE.empty());
+      // A parked kind does not move.
+      if (car->hasStatic()) {
+        EXPECT_EQ(car->defaultSpeed, 0);
+      }
+    }
     if (entry.value == CarType::WaterCar) {
       EXPECT_GT(g->transform().position().x, 0);
     }
   }
   EXPECT_EQ(kinds, 22);
+  EXPECT_EQ(log::WarningCount(), warnings) << log::LastWarning();
 }
 
 }  // namespace

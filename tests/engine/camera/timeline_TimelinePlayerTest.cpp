@@ -19,6 +19,7 @@ class Listener : public Component {
     RegisterHandler("SetTrigger", [this](const std::any& a) { Write("trigger " + std::any_cast<std::string>(a)); });
     RegisterHandler("PostEvent", [this](const std::any& a) { Write("post " + std::any_cast<std::string>(a)); });
     RegisterHandler("Ping", [this] { Write("ping"); });
+    RegisterHandler("Tip", [this](const std::any& a) { Write("tip " + std::to_string(std::any_cast<float>(a))); });
   }
   void Write(const std::string& s) { log->push_back(s); }
 };
@@ -29,7 +30,8 @@ constexpr const char* kTimeline = R"({
     {"type": "activation", "target": "Door", "clips": [{"start": 0.5, "end": 1.5}]},
     {"type": "trigger", "target": "Actors/Dad", "markers": [{"time": 1.0, "name": "Jump"}, {"time": 0, "name": "Idle"}]},
     {"type": "signal", "name": "sound", "target": "Sound",
-     "markers": [{"time": 1.25, "name": "PostEvent", "argument": "PLAY_DROP"}, {"time": 1.75, "name": "Ping"}]}
+     "markers": [{"time": 1.25, "name": "PostEvent", "argument": "PLAY_DROP"}, {"time": 1.75, "name": "Ping"},
+                   {"time": 1.8, "name": "Tip", "argument": 2.5}]}
   ]})";
 
 class TimelineFixture : public ::testing::Test {
@@ -67,16 +69,17 @@ TEST_F(TimelineFixture, TracksActAtTheirTimes) {
   EXPECT_TRUE(player->isPlaying());
   engine.Step(0.5f);
   EXPECT_EQ(log.back(), "stopped");
-  EXPECT_EQ(log.size(), 5u);
+  EXPECT_EQ(log.size(), 6u);
   EXPECT_FALSE(player->isPlaying());
 }
 
 TEST_F(TimelineFixture, OneLongFrameFiresEverythingInOrderThenStops) {
   player->Play();
   engine.Step(10);
-  EXPECT_EQ(log, (std::vector<std::string>{"trigger Idle", "trigger Jump", "post PLAY_DROP", "ping", "stopped"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"trigger Idle", "trigger Jump", "post PLAY_DROP", "ping", "tip 2.500000",
+                                           "stopped"}));
   engine.Step(10);
-  EXPECT_EQ(log.size(), 5u);
+  EXPECT_EQ(log.size(), 6u);
 }
 
 TEST_F(TimelineFixture, StopEndsPlaybackOnceAndRaisesStopped) {
@@ -101,7 +104,7 @@ TEST_F(TimelineFixture, TriggerHookAndBindingsReplaceTheDefaults) {
   player->Play();
   engine.Step(10);
   EXPECT_EQ(hooked, (std::vector<std::string>{"Dad:Idle", "Dad:Jump"}));
-  EXPECT_EQ(otherLog, (std::vector<std::string>{"post PLAY_DROP", "ping"}));
+  EXPECT_EQ(otherLog, (std::vector<std::string>{"post PLAY_DROP", "ping", "tip 2.500000"}));
 }
 
 TEST_F(TimelineFixture, DisablingThePlayerStopsIt) {

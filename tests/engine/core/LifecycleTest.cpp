@@ -183,5 +183,43 @@ TEST_F(LifecycleTest, FindByNameTagPathAndType) {
   EXPECT_NE(a->GetComponentInChildren<Probe>(true), nullptr);
 }
 
+// Toggles a peer off and on from its own Update (or its object, when asked).
+class Toggler : public Component {
+ public:
+  Component* peer = nullptr;
+  bool viaObject = false;
+  void Update() override {
+    if (!peer) return;
+    if (viaObject) {
+      peer->gameObject().SetActive(false);
+      peer->gameObject().SetActive(true);
+    } else {
+      peer->SetEnabled(false);
+      peer->SetEnabled(true);
+    }
+  }
+  void LateUpdate() override { Update(); }
+};
+
+TEST_F(LifecycleTest, AComponentReEnabledAfterItsUpdateRanDoesNotRunItAgainThatFrame) {
+  for (bool viaObject : {false, true}) {
+    SCOPED_TRACE(viaObject ? "object" : "component");
+    auto* g = engine.CreateGameObject("probe");
+    auto* p = g->AddComponent<Probe>(&t, "p");
+    auto* toggler = engine.CreateGameObject("toggler")->AddComponent<Toggler>();  // updates after the probe
+    toggler->viaObject = viaObject;
+    Frames(1);
+    int updates = p->updates, late = p->lateUpdates;
+    toggler->peer = p;
+    Frames(3);
+    EXPECT_EQ(p->updates - updates, 3);
+    EXPECT_EQ(p->lateUpdates - late, 3);
+    toggler->peer = nullptr;
+    engine.Destroy(g);
+    engine.Destroy(&toggler->gameObject());
+    Frames(1);
+  }
+}
+
 }  // namespace
 }  // namespace hw

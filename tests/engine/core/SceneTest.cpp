@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneLoader.h"
 #include "tests/support/EngineFixture.h"
@@ -12,8 +17,11 @@ namespace {
 
 using test::EngineFixture;
 
+enum class Mode { Off = 0, On = 2 };
+
 class Marker : public Component {
  public:
+  Mode mode = Mode::On;
   test::Trace* trace = nullptr;
   std::string label;
   int speed = 0;
@@ -41,7 +49,8 @@ class SceneTest : public EngineFixture {
         .Field("offset", &Marker::offset)
         .Field("numbers", &Marker::numbers)
         .Field("target", &Marker::target)
-        .Field("peer", &Marker::peer);
+        .Field("peer", &Marker::peer)
+        .Field("mode", &Marker::mode);
   }
   // A scene built by code: one active and one inactive object, each with a marker.
   void RegisterCodeScene(const std::string& name) {
@@ -140,6 +149,40 @@ TEST_F(SceneTest, SingleLoadFromCallbackRunsAtFrameEndAndDropsQueuedAdditive) {
   EXPECT_EQ(engine.scenes().sceneCount(), 1);
 }
 
+// Waits on a load from an object that survives single loads.
+class LoadWaiter : public Component {
+ public:
+  bool resumed = false;
+  bool cancelled = false;
+  Routine Wait(std::shared_ptr<AsyncOperation> op) {
+    co_await WaitForAsync(op);
+    resumed = true;
+    cancelled = op->isCancelled();
+  }
+};
+
+TEST_F(SceneTest, AnAdditiveLoadDroppedByASingleLoadEndsCancelledAndItsAwaiterResumes) {
+  RegisterCodeScene("Sys");
+  RegisterCodeScene("Level1");
+  engine.scenes().LoadNow("Sys", LoadSceneMode::Single);
+  auto* holder = engine.CreateGameObject("Waiter");
+  engine.scenes().DontDestroyOnLoad(holder);
+  auto* waiter = holder->AddComponent<LoadWaiter>();
+  auto dropped = engine.scenes().LoadSceneAsync("Level1", LoadSceneMode::Additive);
+  bool called = false;
+  dropped->OnCompleted([&] { called = true; });
+  waiter->StartCoroutine(waiter->Wait(dropped));
+  auto single = engine.scenes().LoadSceneAsync("Sys", LoadSceneMode::Single);
+  EXPECT_TRUE(called);  // at once: nothing will ever load it
+  EXPECT_TRUE(dropped->isDone());
+  Frames(3);
+  EXPECT_TRUE(waiter->resumed);
+  EXPECT_TRUE(waiter->cancelled);
+  EXPECT_TRUE(single->isDone());
+  EXPECT_FALSE(single->isCancelled());
+  EXPECT_EQ(engine.Find("Level1_a"), nullptr);
+}
+
 TEST_F(SceneTest, DocumentBuildsFieldsReferencesAndWarnsOnUnknowns) {
   auto doc = nlohmann::json::parse(R"({"objects": [
     {"name": "A", "position": [1, 2], "components": [
@@ -171,6 +214,68 @@ TEST_F(SceneTest, DocumentBuildsFieldsReferencesAndWarnsOnUnknowns) {
   EXPECT_EQ(m->peer->label, "b");
   EXPECT_EQ(m->peer->speed, 0);  // bad value keeps the default
   EXPECT_EQ(m->peer->gameObject().layer(), 8);
+}
+
+TEST_F(SceneTest, AnEnumerationNumberNamingNoMemberWarnsWithFileAndFieldAndKeepsTheDefault) {
+  auto doc = nlohmann::json::parse(R"({"objects": [
+    {"name": "A", "components": [{"type": "Marker", "mode": 1}]},
+    {"name": "B", "components": [{"type": "Marker", "mode": 0}]}]})");
+  engine.scenes().RegisterScene(
+      "Doc", SceneSource{"", [&](Scene& s) { SceneLoader(engine).BuildSceneFromJson(doc, "scenes/Doc.json", s); }});
+  int before = log::WarningCount();
+  engine.scenes().LoadNow("Doc", LoadSceneMode::Single);
+  EXPECT_EQ(log::WarningCount(), before + 1);
+  EXPECT_NE(log::LastWarning().find("scenes/Doc.json"), std::string::npos) << log::LastWarning();
+  EXPECT_NE(log::LastWarning().find("Marker.mode"), std::string::npos) << log::LastWarning();
+  EXPECT_EQ(engine.Find("A")->GetComponent<Marker>()->mode, Mode::On);
+  EXPECT_EQ(engine.Find("B")->GetComponent<Marker>()->mode, Mode::Off);
+}
+
+TEST_F(SceneTest, SceneTemplateTakesRemovalsOverridesAndNewObjectsAndWarnsOnMisses) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("hw_scene_template_" + std::to_string(::getpid()));
+  fs::create_directories(dir / "prefabs" / "rig");
+  std::ofstream(dir / "prefabs" / "rig" / "Rig.json") << R"({"objects": [
+    {"name": "A", "components": [{"type": "Marker", "label": "rig", "speed": 1, "numbers": [1, 2]}],
+     "children": [{"name": "Keep", "components": [{"type": "Marker", "label": "keep"}]},
+                  {"name": "Drop"}]},
+    {"name": "Gone"}]})";
+  engine.SetAssetsDir(dir.string());
+  auto doc = nlohmann::json::parse(R"({"template": "rig/Rig",
+    "remove": ["A/Drop", "Gone", "A/NoSuch"],
+    "overrides": [
+      {"path": "A", "position": [3, 0], "components": [{"type": "Marker", "speed": 7, "numbers": [5]}],
+       "children": [{"name": "Keep", "components": [{"type": "Marker", "remove": true}]},
+                    {"name": "New", "components": [{"type": "Marker", "label": "new", "peer": "A"}]}]},
+      {"path": "A/Missing", "active": false}],
+    "objects": [{"name": "Own"}]})");
+  engine.scenes().RegisterScene(
+      "Doc", SceneSource{"", [&](Scene& s) { SceneLoader(engine).BuildSceneFromJson(doc, "Doc.json", s); }});
+  int before = log::WarningCount();
+  engine.scenes().LoadNow("Doc", LoadSceneMode::Single);
+  EXPECT_EQ(log::WarningCount(), before + 2);  // the missing removal and the missing override path
+  EXPECT_NE(log::LastWarning().find("Doc.json"), std::string::npos);
+  EXPECT_NE(log::LastWarning().find("A/Missing"), std::string::npos);
+
+  auto* a = engine.Find("A");
+  ASSERT_NE(a, nullptr);
+  auto* m = a->GetComponent<Marker>();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->label, "rig");  // fields not overridden keep the template's values
+  EXPECT_EQ(m->speed, 7);
+  EXPECT_EQ(m->numbers, std::vector<int>{5});  // lists are replaced whole
+  EXPECT_EQ(a->transform().position(), Vec3(3, 0, 0));
+  auto* keep = a->transform().Find("Keep");
+  ASSERT_NE(keep, nullptr);
+  EXPECT_EQ(keep->gameObject().GetComponent<Marker>(), nullptr);
+  EXPECT_EQ(a->transform().Find("Drop"), nullptr);
+  auto* added = a->transform().Find("New");
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->gameObject().GetComponent<Marker>()->peer.Get(), m);
+  EXPECT_EQ(engine.Find("Gone"), nullptr);
+  EXPECT_NE(engine.Find("Own"), nullptr);
+  engine.scenes().UnloadAll();
+  fs::remove_all(dir);
 }
 
 }  // namespace

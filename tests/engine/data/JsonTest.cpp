@@ -141,7 +141,22 @@ INSTANTIATE_TEST_SUITE_P(
                       WrongTypeCase{R"("tiny":300)", "tiny"}, WrongTypeCase{R"("tiny":-1)", "tiny"},
                       WrongTypeCase{R"("inner":[1])", "inner"}, WrongTypeCase{R"("inners":[{},3])", "inners"},
                       WrongTypeCase{R"("colours":{"a":1})", "colours"},
-                      WrongTypeCase{R"("inner":{"count":null})", "inner.count"}));
+                      WrongTypeCase{R"("inner":{"count":null})", "inner.count"},
+                      WrongTypeCase{R"("colour":5)", "colour"}, WrongTypeCase{R"("tiny":2)", "tiny"}));
+
+TEST(JsonRead, AnEnumerationNumberNamingNoMemberWarnsWithFileAndField) {
+  Sample s;
+  s.colour = Colour::Blue;
+  EXPECT_EQ(Json::Read(R"({"colour":3,"alpha":8})", s, "data/Sample.json"), JsonReadResult::Partial);
+  EXPECT_EQ(s.colour, Colour::Blue);
+  EXPECT_EQ(s.alpha, 8);
+  EXPECT_NE(log::LastWarning().find("data/Sample.json"), std::string::npos) << log::LastWarning();
+  EXPECT_NE(log::LastWarning().find("'colour'"), std::string::npos) << log::LastWarning();
+  EXPECT_TRUE(JsonSource::Current().empty());  // the file is named for that read only
+  EXPECT_EQ(Json::Read(R"({"colour":9,"tiny":200})", s), JsonReadResult::Ok);
+  EXPECT_EQ(s.colour, Colour::Blue);
+  EXPECT_EQ(s.tiny, Tiny::B);
+}
 
 class JsonInvalid : public ::testing::TestWithParam<const char*> {};
 

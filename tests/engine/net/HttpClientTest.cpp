@@ -137,5 +137,33 @@ TEST_F(HttpClientTest, CallbackMayStartTheNextRequest) {
   EXPECT_EQ(second->status(), HttpStatus::Done);
 }
 
+TEST_F(HttpClientTest, AnswersPastTheCapFailCleanly) {
+  EXPECT_EQ(http.maxBodyBytes(), 1u << 20);
+  struct Case {
+    const char* path;
+    std::size_t cap;
+    HttpStatus expected;
+  };
+  const std::size_t hello = std::string(LoopbackServer::kBody).size();
+  for (const Case& c : {Case{"/big", HttpClient::kDefaultMaxBodyBytes, HttpStatus::Error},
+                        Case{"/biglength", HttpClient::kDefaultMaxBodyBytes, HttpStatus::Error},
+                        Case{"/hello", hello, HttpStatus::Done}, Case{"/hello", hello - 1, HttpStatus::Error}}) {
+    SCOPED_TRACE(std::string(c.path) + " cap " + std::to_string(c.cap));
+    http.SetMaxBodyBytes(c.cap);
+    Calls calls;
+    auto r = http.Get(server.Url(c.path), 10, Record(calls));
+    ASSERT_TRUE(StepUntil([&] { return r->isDone(); }));
+    EXPECT_EQ(r->status(), c.expected);
+    EXPECT_EQ(calls.count, 1);
+    if (c.expected == HttpStatus::Error) {
+      EXPECT_TRUE(r->body().empty());
+      EXPECT_NE(r->error().find("larger than"), std::string::npos) << r->error();
+    } else {
+      EXPECT_EQ(r->body(), LoopbackServer::kBody);
+    }
+  }
+  EXPECT_EQ(http.pendingCount(), 0u);
+}
+
 }  // namespace
 }  // namespace hw::test

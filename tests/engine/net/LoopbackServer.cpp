@@ -99,6 +99,12 @@ void LoopbackServer::Serve(int fd) {
   }
   if (line.rfind("GET /missing ", 0) == 0) {
     SendAll(fd, Response("404 Not Found", "no such page"));
+  } else if (line.rfind("GET /big ", 0) == 0) {
+    // No length up front: only counting what arrives can stop it.
+    SendAll(fd, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n" +
+                    std::string(kBigBodySize, 'x'));
+  } else if (line.rfind("GET /biglength ", 0) == 0) {
+    SendAll(fd, Response("200 OK", std::string(kBigBodySize, 'x')));
   } else {
     SendAll(fd, Response("200 OK", kBody));
   }

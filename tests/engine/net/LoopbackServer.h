@@ -1,7 +1,9 @@
 #pragma once
 // A tiny HTTP server on 127.0.0.1 for tests: "/hang" never answers, "/missing" answers 404,
+// "/big" answers a body just over 1 MB without a length, "/biglength" the same with one,
 // every other path answers 200 with a fixed body.
 #include <atomic>
+#include <cstddef>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -12,6 +14,7 @@ namespace hw::test {
 class LoopbackServer {
  public:
   static constexpr const char* kBody = "hello from loopback";
+  static constexpr std::size_t kBigBodySize = (1u << 20) + 1;
 
   LoopbackServer();
   ~LoopbackServer();

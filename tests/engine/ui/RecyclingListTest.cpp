@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RecyclingList.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -116,6 +118,31 @@ TEST_F(UiList, LockedListIgnoresDraggingButScrollsByCode) {
   list->lockScroll = true;
   list->SrollToCell(2, 0);
   EXPECT_FLOAT_EQ(list->scrollOffset(), 100);
+}
+
+TEST_F(UiList, DraggingTheListCancelsTheClickOfTheRowUnderThePointer) {
+  list->totalCount = 20;
+  list->RefillCells(0);
+  GameObject* row = list->CellAt(1);
+  ASSERT_NE(row, nullptr);
+  row->AddComponent<Image>();
+  int clicks = 0;
+  row->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+  Rect r = row->GetComponent<RectTransform>()->ScreenRect();
+  Vec2 at{r.x + r.width / 2, r.y + r.height / 2};
+
+  events().PointerDown(1, at, true);
+  events().PointerMove(1, at + Vec2{0, 3}, true);  // a finger's wobble is still a tap
+  events().PointerUp(1, at + Vec2{0, 3}, true);
+  EXPECT_EQ(clicks, 1);
+
+  at = Vec2{r.x + r.width / 2, r.y + r.height / 2};
+  events().PointerDown(1, at, true);
+  events().PointerMove(1, at + Vec2{0, 15}, true);
+  events().PointerMove(1, at, true);  // back over the row: still no click
+  events().PointerUp(1, at, true);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_GT(list->scrollOffset(), 0);
 }
 
 TEST_F(UiList, ShrinkingTheCountDropsCellsPastTheEnd) {

@@ -30,7 +30,8 @@ class UiBinding : public UiFixture {
         {"name": "Music", "components": [
           {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
            "sizeDelta": [100, 100]},
-          {"type": "Image"},
+          {"type": "Image", "material": {"shader": "Unlit/ImageOutline",
+            "colors": {"_OutlineColor": [1, 1, 0, 1]}, "floats": {"_OutlineSize": 3}}},
           {"type": "Button", "onClickTarget": "Panel", "onClickMethod": "OnMusicClick"}]},
         {"name": "Broken", "components": [
           {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
@@ -51,6 +52,11 @@ class UiBinding : public UiFixture {
 
 TEST_F(UiBinding, ClickCallsTheNamedHandlerAndAnUnknownNameWarns) {
   auto* panel = engine.Find("Panel")->GetComponent<SettingsPanel>();
+  auto* outlined = engine.Find("Music")->GetComponent<Image>();
+  ASSERT_TRUE(outlined->material);
+  EXPECT_EQ(outlined->material->shader(), "Unlit/ImageOutline");
+  EXPECT_FLOAT_EQ(outlined->material->GetFloat("_OutlineSize"), 3);
+  EXPECT_EQ(outlined->material->GetColor("_OutlineColor"), (Color{1, 1, 0, 1}));
   Tap({50, 50});
   Tap({50, 50});
   EXPECT_EQ(panel->clicks, 2);

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "run/camera/CameraBorder.h"
 #include "run/camera/CameraControl.h"
 #include "run/camera/CameraEntity.h"
 #include "run/camera/CameraShake.h"
@@ -158,6 +159,40 @@ TEST_F(CameraControlTest, BombShakeFadesOutOverItsSecond) {
   EXPECT_FLOAT_EQ(noise->amplitudeGain, 2);  // a kick holds its strength
   Seconds(0.15);
   EXPECT_EQ(noise->amplitudeGain, 0);
+}
+
+TEST_F(CameraControlTest, AWindowResizeReFitsTheCamerasHalfSizesAndBordersAtOnce) {
+  auto* live = AddCamera("FatherVCam", CameraType::FollowFatherCam, 5);
+  auto* other = AddCamera("EndVCam", CameraType::None, 4);  // no type: not in the registry
+  control->ChangeCamera(live);
+  GameObject* left = engine.CreateGameObject("Left");
+  GameObject* right = engine.CreateGameObject("Right");
+  auto* border = live->gameObject().AddComponent<CameraBorder>();
+  border->leftBorder = left->GetHandle();
+  border->rightBorder = right->GetHandle();
+  Frames(2);
+  struct Case {
+    int w, h;
+  };
+  // Narrower, back to 16:9, wider than 2:1, and narrow again.
+  for (Case c : {Case{1024, 768}, Case{1920, 1080}, Case{2400, 1080}, Case{1080, 1080}}) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    renderer->screen().SetSize(c.w, c.h);
+    float factor = CameraEntity::ScreenFactor(c.w, c.h);
+    float halfHeight = 5 * factor;
+    float halfWidth = halfHeight * static_cast<float>(c.w) / static_cast<float>(c.h);
+    // At once, before any frame runs.
+    EXPECT_NEAR(live->virtualCamera->orthographicSize, halfHeight, 1e-4);
+    EXPECT_NEAR(other->virtualCamera->orthographicSize, 4 * factor, 1e-4);
+    EXPECT_NEAR(live->virtualCamera->screenY, (0.6f - 0.5f) / factor + 0.5f, 1e-4);
+    EXPECT_NEAR(control->halfScreenHeight(), halfHeight, 1e-4);
+    EXPECT_NEAR(control->halfScreenWidth(), halfWidth, 1e-4);
+    EXPECT_NEAR(border->halfScreenWidth, halfWidth, 1e-4);
+    Frames(1);
+    float x = live->virtualCamera->ViewPosition().x;
+    EXPECT_NEAR(right->transform().position().x - x, halfWidth, 1e-3);
+    EXPECT_NEAR(x - left->transform().position().x, halfWidth, 1e-3);
+  }
 }
 
 }  // namespace

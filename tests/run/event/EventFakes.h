@@ -14,6 +14,7 @@
 #include "run/event/IEventRunContext.h"
 #include "run/event/IFatherGameControl.h"
 #include "run/event/IFatherStatus.h"
+#include "run/event/IPlaneFlight.h"
 #include "run/event/IRoadEntity.h"
 
 namespace hw::test {
@@ -105,6 +106,12 @@ class FakeEntity : public Component, public IRoadEntity {
   CarType GetCarType() const override { return kind; }
   bool HasStatic() const override { return parked; }
   void SetVectorEvent(VectorEvent v) override { side = v; }
+};
+
+class FakeFlight : public Component, public IPlaneFlight {
+ public:
+  int dire = 0;
+  void SetDire(int value) override { dire = value; }
 };
 
 class FakeProgress : public IGameProgress {

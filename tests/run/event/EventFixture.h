@@ -7,7 +7,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "tests/run/support/FakeDirectoryMgr.h"
 #include "foundation/factory/PrefabPool.h"
 #include "run/event/BigCarEventModule.h"
 #include "run/event/CarEventModule.h"
@@ -16,6 +15,7 @@
 #include "run/event/PlaneEventModule.h"
 #include "run/level/GameModeMgr.h"
 #include "tests/run/event/EventFakes.h"
+#include "tests/run/support/FakeDirectoryMgr.h"
 #include "tests/support/EngineFixture.h"
 
 namespace hw::test {
@@ -38,6 +38,8 @@ class EventFixture : public EngineFixture {
   GameEventMgr* mgr = nullptr;
   std::vector<Release> releases;
   int planes = 0;
+  // Off: the plane template has no flight, as before the aeroplane is built.
+  bool planesFly = true;
 
   void SetUp() override {
     run->rates = SceneDiffcultyInfo(SceneType::Night, 1,
@@ -62,6 +64,7 @@ class EventFixture : public EngineFixture {
     }
     engine.RegisterPrefab(pool->plane, [this](GameObject& g) {
       ++planes;
+      if (planesFly) g.AddComponent<FakeFlight>();
       GameObject* skeleton = engine.CreateGameObject("Skeleton", &g.transform());
       engine.CreateGameObject("Bone", &skeleton->transform());
     });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "run/event/BigCarEventModule.h"
 #include "run/event/DadEventModule.h"
 #include "run/event/PlaneEventModule.h"
@@ -142,6 +143,26 @@ TEST_F(FatherEventTest, PlaneImmediatelyIgnoresTheUnlock) {
   GameObject* plane = mgr->occurPlaneImmediately();
   EXPECT_NE(plane, nullptr);
   EXPECT_EQ(planes, 1);
+}
+
+TEST_F(FatherEventTest, APlaneThatCannotFlyIsRemovedWithItsItemAndWarnsOnce) {
+  planesFly = false;
+  int items = 0;
+  for (const std::string& item : pool->items)
+    engine.RegisterPrefab(item, [&](GameObject& g) {
+      ++items;
+      g.SetName("TestItem");
+    });
+  Play();
+  int warnings = log::WarningCount();
+  EXPECT_EQ(mgr->occurPlaneImmediately(), nullptr);
+  EXPECT_EQ(mgr->occurPlaneImmediately(), nullptr);
+  EXPECT_EQ(log::WarningCount() - warnings, 1);
+  EXPECT_EQ(planes, 2);
+  EXPECT_EQ(items, 2);
+  Frames(1);
+  EXPECT_EQ(engine.Find("TestItem"), nullptr) << "the item went with its plane";
+  EXPECT_EQ(engine.Find("Skeleton"), nullptr) << "the plane is gone";
 }
 
 TEST_F(FatherEventTest, BigCarScheduleAndWindows) {

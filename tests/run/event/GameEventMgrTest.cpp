@@ -169,6 +169,51 @@ TEST_F(GameEventMgrTest, TractorUnlocksHeadAndTail) {
   EXPECT_TRUE(directory->IsUnlocked(DirectoryEnum::TractorTail));
 }
 
+// Each part is placed from its x as created; a part nested under another moves and mirrors
+// with it, so it is neither placed twice nor mirrored back.
+TEST_F(GameEventMgrTest, AMultiPartEntityIsPlacedFromEachPartsCreatedX) {
+  struct Row {
+    const char* what;
+    bool nested;
+    VectorEvent side;
+  };
+  const Row rows[] = {
+      {"siblings from the front", false, VectorEvent::Front},
+      {"siblings from behind", false, VectorEvent::Behind},
+      {"tail under the head from the front", true, VectorEvent::Front},
+      {"tail under the head from behind", true, VectorEvent::Behind},
+  };
+  Play();
+  father->walking = false;
+  const std::string tractor = pool->prefabs[*PrefabPool::CarEntry(CarType::TractorCar)];
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    engine.RegisterPrefab(tractor, [this, nested = r.nested](GameObject& g) {
+      GameObject* head = engine.CreateGameObject("Head", &g.transform());
+      head->transform().SetLocalPosition({0.5f, 0, 0});
+      head->AddComponent<FakeEntity>()->kind = CarType::TractorCar;
+      GameObject* tail = engine.CreateGameObject("Tail", nested ? &head->transform() : &g.transform());
+      tail->transform().SetLocalPosition({nested ? -2.0f : -1.5f, 0, 0});  // world x -1.5 either way
+      tail->AddComponent<FakeEntity>()->kind = CarType::TractorCar;
+    });
+    GameObject* g = mgr->notifyCarEvent(OccurCarEvent(now(), r.side, CarType::TractorCar));
+    ASSERT_NE(g, nullptr);
+    Transform* head = g->transform().Find("Head");
+    Transform* tail = r.nested ? head->Find("Tail") : g->transform().Find("Tail");
+    ASSERT_TRUE(head && tail);
+    const auto points = cars().GetCreateCarPos();
+    const bool front = r.side == VectorEvent::Front;
+    EXPECT_FLOAT_EQ(head->position().x, front ? points.front - 0.5f : points.behind + 0.5f);
+    EXPECT_FLOAT_EQ(tail->position().x, front ? points.front + 1.5f : points.behind - 1.5f);
+    const float mirrored = front ? -1.0f : 1.0f;
+    EXPECT_EQ(head->localScale().x, mirrored);
+    EXPECT_EQ(tail->localScale().x, r.nested ? 1.0f : mirrored);
+    EXPECT_EQ(head->gameObject().GetComponent<FakeEntity>()->side, r.side);
+    EXPECT_EQ(tail->gameObject().GetComponent<FakeEntity>()->side, r.side);
+    engine.DestroyImmediate(g);
+  }
+}
+
 // Each value the generator cannot work with is put back at level start, with a warning naming it.
 TEST_F(GameEventMgrTest, TuningDataThatWouldBreakIsReplacedWithAWarning) {
   struct Case {

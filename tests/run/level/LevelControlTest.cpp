@@ -69,12 +69,12 @@ TEST_F(LevelControlTest, EndingTheLevelDoesItsWorkInTheSameFrameAndOnce) {
   gameMode->SetGameMode(GameModeEnum::Sprint);
   std::size_t from = t.lines.size();
   level()->EndLevel(true);
-  EXPECT_EQ(buffs()->passLevelDestoryCount(), 1);
+  EXPECT_EQ(levelEndBuffRemovals, 1);
   EXPECT_EQ(gameMode->GetCurrencyGameMode(), GameModeEnum::Normal);
   EXPECT_EQ(world()->level(), 2);
   level()->EndLevel(false);
   EXPECT_THAT(TraceFrom(from), ElementsAre("levelEnd:GhostStreetScene:1", "pass:GhostStreet"));
-  EXPECT_EQ(buffs()->passLevelDestoryCount(), 1);
+  EXPECT_EQ(levelEndBuffRemovals, 1);
 }
 
 TEST_F(LevelControlTest, TheShopRaisesItsNoticesAroundTheCutScene) {

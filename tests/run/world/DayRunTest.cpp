@@ -54,8 +54,9 @@ TEST_F(DayRunTest, WholeDayThroughItsLevelsAndBackToTheStartMenu) {
               ElementsAre("levelEnd:DayTimeScene:1", "pass:DayTime", "unloaded:DayTimeScene", "built:ForestScene",
                           "enter:Forest", "levelPending:ForestScene", "levelStart:ForestScene", "started:ForestScene"));
   EXPECT_EQ(world()->level(), 4);
-  EXPECT_EQ(buffs()->passLevelDestoryCount(), 3);
-  EXPECT_EQ(buffs()->reactiveCount(), 4);
+  EXPECT_EQ(levelEndBuffRemovals, 3);
+  // The one live buff with a visual is shown again by each of the four level scenes.
+  EXPECT_EQ(buffReactivations, 4);
 
   // The last level: its pass, then a restart without any end event; "SystemScene" is loaded
   // alone and the new world loads level 1 again at the start menu.

@@ -31,7 +31,21 @@ class FakeADServer : public IADServer {
 class FakeUpload : public IUserBehaviorUpload {
  public:
   std::vector<int> days;
+  // "Bonus:2:15", "Buy:Banana:1:50", ... in call order.
+  std::vector<std::string> reports;
   void SetUserDay(int level) override { days.push_back(level); }
+  void Bonus(BonusChannelEnum channel, int coinNum) override {
+    reports.push_back("Bonus:" + std::to_string(static_cast<int>(channel)) + ":" + std::to_string(coinNum));
+  }
+  void Buy(const std::string& item, int amount, int price) override {
+    reports.push_back("Buy:" + item + ":" + std::to_string(amount) + ":" + std::to_string(price));
+  }
+  void BuyGrandmaShop(const std::string& item, int amount, int price) override {
+    reports.push_back("BuyGrandmaShop:" + item + ":" + std::to_string(amount) + ":" + std::to_string(price));
+  }
+  void UpgradeItem(const std::string& item, int level, int price) override {
+    reports.push_back("UpgradeItem:" + item + ":" + std::to_string(level) + ":" + std::to_string(price));
+  }
 };
 
 // Every named set answers with the given speed values and no tuning record object.

@@ -7,7 +7,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/data/PreferenceStore.h"
-#include "tests/run/support/FakeDirectoryMgr.h"
 #include "foundation/store/LocalStore.h"
 #include "run/buff/BuffManager.h"
 #include "run/daylevel/DayLevelMgr.h"
@@ -17,6 +16,7 @@
 #include "run/ui/UIControl.h"
 #include "run/world/GameWorld.h"
 #include "run/world/LevelSceneName.h"
+#include "tests/run/support/FakeDirectoryMgr.h"
 #include "tests/run/world/RunFakes.h"
 #include "tests/support/EngineFixture.h"
 
@@ -70,13 +70,26 @@ class RunFixture : public EngineFixture {
   LevelControl* level() const { return engine.FindObjectOfType<LevelControl>(); }
   BuffManager* buffs() const { return engine.FindObjectOfType<BuffManager>(); }
 
+  // One buff with a visual, so a re-activation is seen.
+  std::vector<BuffConfig> buffTable{
+      BuffConfig("SHOWN", BuffConfig::kRunLong, 1, BuffEffectType::AddSpeed, true, false)};
+  int levelEndBuffRemovals = 0;
+  int buffReactivations = 0;
+
   void BuildSystem(Scene& s) {
     ++systemBuilds;
     t.Add("built:SystemScene");
     GameObject* g = s.CreateGameObject("World");
     auto* w = g->AddComponent<GameWorld>();
     auto* mgr = g->AddComponent<DayLevelMgr>();
-    g->AddComponent<BuffManager>();
+    auto* buffManager = g->AddComponent<BuffManager>();
+    buffManager->SetBuffConfigs(&buffTable);
+    // The level's calls to the manager, seen through its events.
+    traced += buffManager->onRemoveBuffShowDispose.Subscribe([this](BuffEffectType type) {
+      if (type == BuffEffectType::SprintByCart) ++levelEndBuffRemovals;
+    });
+    traced += buffManager->onBuffEffectReactive.Subscribe([this](BuffEffectType) { ++buffReactivations; });
+    buffManager->addBuff("SHOWN", 0);
     mgr->randomLevelPool = {{SceneType::Night, LevelSceneName::NIGHT_SCENE},
                             {SceneType::DayTime, LevelSceneName::DAYTIME_SCENE},
                             {SceneType::Forest, LevelSceneName::FOREST_SCENE}};

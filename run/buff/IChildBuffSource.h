@@ -1,6 +1,7 @@
 #pragma once
-// The buff queries and requests of the child (sums of effects over live buffs, chained
-// follow-up buffs, buffs added by id). The run's buff manager answers them once buffs exist.
+// The buff queries and requests of the child and the road entities (sums of effects over
+// live buffs, chained follow-up buffs, buffs added and removed by id). The run's buff
+// manager answers them.
 #include <string>
 
 #include "run/tables/BuffEffectType.h"
@@ -16,6 +17,7 @@ class IChildBuffSource {
   // Adds the follow-up buff named by each live buff of that type.
   virtual void checkAndAddBuffEffect(BuffEffectType type) = 0;
   virtual void AddBuff(const std::string& buffId, float extraDuration) = 0;
+  virtual void RemoveBuff(const std::string& buffId) = 0;
 };
 
 }  // namespace hw

@@ -1,0 +1,5 @@
+#pragma once
+namespace hw {
+// Registers the scenery components: shop rows, parallax layers, exits and billboards.
+void RegisterSceneryComponents();
+}  // namespace hw
