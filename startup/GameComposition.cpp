@@ -41,6 +41,8 @@
 #include "startup/CommonLevelInstaller.h"
 #include "startup/ProjectContextInstaller.h"
 #include "startup/StartupComponents.h"
+#include "tutorial/TutorialComponents.h"
+#include "tutorial/config/TutorialSetting.h"
 
 namespace hw::startup {
 
@@ -71,6 +73,7 @@ void RegisterComponentTypes() {
   RegisterEventComponents();
   RegisterTriggerComponents();
   RegisterDirectorComponents();
+  RegisterTutorialComponents();
 }
 
 void RegisterScenes(Engine& engine) {
@@ -117,6 +120,7 @@ ProjectContext& BuildProjectContext(Engine& engine, std::shared_ptr<PreferenceSt
   installer->resMgr = resMgr->GetHandle<ResourceMgr>();
   installer->clientSetting = ClientSetting::Load(resources);
   installer->dayLevelSetting = ReadDayLevels(resources);
+  installer->tutorialSetting = TutorialSetting::Load(resources);
   installer->store = store ? store : LocalStore::Store();
   di::AttachToEngine(engine, *project);
   return *project;

@@ -16,6 +16,7 @@
 #include "foundation/timer/TimerUtil.h"
 #include "foundation/user/UserInfo.h"
 #include "run/daylevel/DayLevelSetting.h"
+#include "tutorial/config/TutorialSetting.h"
 
 namespace hw {
 
@@ -33,6 +34,9 @@ void ProjectContextInstaller::InstallBindings(Container& container) {
   container.BindInstance(std::make_shared<GameUpgrade>(*save));
 
   // The settings assets, parsed once per process.
+  if (!tutorialSetting) tutorialSetting = std::make_shared<TutorialSetting>();
+  tutorialSetting->Initialize();
+  container.Bind<ITutorialSetting>().To<TutorialSetting>().FromInstance(tutorialSetting);
   if (!dayLevelSetting) dayLevelSetting = std::make_shared<DayLevelSetting>();
   dayLevelSetting->Initialize();
   container.Bind<IDayLevelSetting>().To<DayLevelSetting>().FromInstance(dayLevelSetting);

@@ -22,7 +22,7 @@
 #include "run/difficulty/GameDiffcultySettingSet.h"
 #include "run/level/GameModeMgr.h"
 #include "run/world/GameWorld.h"
-#include "tutorial/TutorialMgrStandIn.h"
+#include "tutorial/record/TutorialMgr.h"
 
 namespace hw {
 
@@ -59,7 +59,7 @@ void SystemSceneInstaller::InstallBindings(Container& container) {
   container.Bind<IAchievementMgr>().To<AchievementMgrStandIn>().AsSingle().NonLazy();
   container.Bind<IDirectoryMgr>().To<DirectoryMgrStandIn>().AsSingle().NonLazy();
   container.Bind<IRepository>().To<Repository>().AsSingle().NonLazy();
-  container.Bind<ITutorialMgr>().To<TutorialMgrStandIn>().AsSingle().NonLazy();
+  container.Bind<ITutorialMgr>().To<TutorialMgr>().AsSingle().NonLazy();
   container.Bind<IGameModeMgr>().To<GameModeMgr>().AsSingle().NonLazy();
 
   if (sets) container.Bind<IDifficultyProvider, GameDiffcultySettingSet>().FromInstance(*sets);
