@@ -5,15 +5,16 @@
 #include "engine/di/Container.h"
 #include "engine/di/InstallerRegistry.h"
 #include "foundation/audio/AudioMgr.h"
+#include "foundation/boot/GameUpgrade.h"
 #include "foundation/channel/ClientSetting.h"
 #include "foundation/channel/EmptyChannelModuleInstaller.h"
 #include "foundation/net/NetConnectStatus.h"
 #include "foundation/resource/ResourceMgr.h"
 #include "foundation/resource/ResourceUtil.h"
-#include "foundation/boot/GameUpgrade.h"
 #include "foundation/store/LocalStore.h"
 #include "foundation/timer/TimerMgr.h"
 #include "foundation/timer/TimerUtil.h"
+#include "foundation/user/UserInfo.h"
 #include "run/daylevel/DayLevelSetting.h"
 #include "tutorial/config/TutorialSetting.h"
 
@@ -47,6 +48,9 @@ void ProjectContextInstaller::InstallBindings(Container& container) {
   } else {
     log::Warn("[ProjectContextInstaller].[InstallBindings]: no resource manager is set; ResourceUtil stays empty");
   }
+
+  // The player's identity; its keys are made at the first level's injection.
+  container.Bind<UserInfo>().AsSingle().NonLazy();
 
   // Sound, on its own object that lives with the project context.
   container.Bind<AudioMgr>().FromNewComponentOnNewGameObject().AsSingle().NonLazy();

@@ -7,6 +7,7 @@
 #include "engine/data/Resources.h"
 #include "engine/di/Container.h"
 #include "foundation/contracts/IUserBehaviorUpload.h"
+#include "foundation/notice/NotifyMgr.h"
 #include "progression/achievement/AchievementMgrStandIn.h"
 #include "progression/directory/DirectoryMgrStandIn.h"
 #include "progression/equip/EquipStore.h"
@@ -54,6 +55,7 @@ void SystemSceneInstaller::InstallBindings(Container& container) {
   container.BindInstance(EquipStoreConfig::Load(resources(), equipStoreConfig));
   container.BindInstance(UpgradeStoreConfig::Load(resources(), upgradeStoreConfig));
   container.Bind<IEquipStore>().To<EquipStore>().AsSingle().NonLazy();
+  container.Bind<INotifyMgr>().To<NotifyMgr>().AsSingle().NonLazy();
   container.Bind<IUpgradeStore>().To<UpgradeStore>().AsSingle().NonLazy();
   container.Bind<IAchievementMgr>().To<AchievementMgrStandIn>().AsSingle().NonLazy();
   container.Bind<IDirectoryMgr>().To<DirectoryMgrStandIn>().AsSingle().NonLazy();
