@@ -4,8 +4,10 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/lib/GameApp.h"
 #include "engine/core/Engine.h"
@@ -15,6 +17,7 @@
 #include "engine/data/PreferenceStore.h"
 #include "engine/input/Input.h"
 #include "foundation/i18n/i18nUtil.h"
+#include "foundation/store/CacheStore.h"
 #include "run/event/GameEventMgr.h"
 #include "run/tables/GameSetting.h"
 #include "run/ui/UIControl.h"
@@ -39,6 +42,8 @@ class TutorialPlayTest : public ::testing::Test {
   ScopedConnection restartSeen;
 
   void SetUp() override {
+    // A new process: no resume point left by an earlier test.
+    CacheStore::DeleteAll();
     dir = std::filesystem::temp_directory_path() / "hw-play-tutorial";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -57,6 +62,7 @@ class TutorialPlayTest : public ::testing::Test {
   void TearDown() override {
     restartSeen.Disconnect();
     game.reset();
+    CacheStore::DeleteAll();
     std::filesystem::remove_all(dir);
   }
 
@@ -138,6 +144,24 @@ TEST_F(TutorialPlayTest, TheFirstTutorialFailsInItsSecondSceneResumesThereAndCom
   EXPECT_TRUE(Find<GameEventMgr>()->eventSwitch);
 
   game.reset();
+  // The analytics lines of the run, in order: the resumed run sends no level start.
+  std::vector<std::string> events;
+  std::ifstream lines(dir / "save" / "analytics.jsonl");
+  for (std::string line; std::getline(lines, line);) {
+    auto j = nlohmann::json::parse(line, nullptr, false);
+    if (!j.is_object() || j.value("call", "") != "event") continue;
+    std::string name = j.value("name", "");
+    const auto& a = j["attributes"];
+    if (name == "TuitionDeath") name += ":" + a.value("step", "") + ":" + a.value("id", "");
+    if (name == "StartTutorial" || name == "FinishTuition") name += ":" + a.value("tutorial", "");
+    if (name.rfind("StartTutorial", 0) == 0 || name.rfind("TuitionDeath", 0) == 0 ||
+        name.rfind("FinishTuition", 0) == 0 || name == "StartLevel")
+      events.push_back(name);
+  }
+  // The tutorial starts as the level is about to, before the world's start.
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"StartTutorial:BaseActionTutorial", "StartLevel",
+                                      "TuitionDeath:1:BaseActionTutorial-1", "FinishTuition:BaseActionTutorial"}));
   auto saved = PreferenceStore::Open((dir / "save").string());
   EXPECT_EQ(saved->GetString("TutorialStoreData", ""), R"({"_completeGuide":["BaseActionTutorial"]})");
   EXPECT_EQ(saved->GetInt("CacheTutorialStoreRecurIndex", -1), 2);
