@@ -18,6 +18,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/di/BindsAs.h"
+#include "foundation/debug/HitboxDebug.h"
 #include "foundation/types/GameTypes.h"
 #include "run/tables/BuffEffectType.h"
 
@@ -47,6 +48,7 @@ class LevelControl;
 class PlayerInput;
 class PrefabPool;
 class GameSetting;
+class ScreenMessageMgr;
 class UIControl;
 class BoomManager;
 class BuffManager;
@@ -125,12 +127,15 @@ class ChildGameControl : public Component,
     Handle<GameDataMgr> gameDataMgr;
     Handle<LevelControl> levelCtl;
     Handle<UIControl> uiCtl;
+    Handle<ScreenMessageMgr> screenMessageMgr;
     Handle<PlayerInput> playerInput;
     Handle<CameraControl> cameraCtl;
     Handle<GameWorld> game;
     std::shared_ptr<IDirectoryMgr> directoryMgr;
     std::shared_ptr<IGameModeMgr> gameModeMgr;
     Handle<GameEventMgr> eventMgr;
+    // Injected for debugging; the controller draws no markers.
+    std::shared_ptr<HitboxDebug::Pool> hitboxDebugPool;
     // The level's factory: the child's effects, the pocket and dropped caps are made through it.
     Handle<PrefabPool> factory;
     // The support and spit catch band (units from the father, both ends included).

@@ -6,7 +6,9 @@
 #include "actors/entity/BucketBullet.h"
 #include "actors/entity/CarParts.h"
 #include "actors/entity/CommonBigCar.h"
+#include "actors/entity/ChangeSheepEffect.h"
 #include "actors/entity/CommonCar.h"
+#include "actors/entity/EffectSpawn.h"
 #include "actors/entity/Fish.h"
 #include "actors/entity/Ghost.h"
 #include "actors/entity/Monkey.h"
@@ -42,6 +44,8 @@ void RegisterEntityComponents() {
       .Register<BigCarBattleMgr>("BigCarBattleMgr")
       .Field("fightDistance", &BigCarBattleMgr::fightDistance);
   BigCarBattleExpression::Register();
+  ChangeSheepEffect::Register();
+  EffectSpawn::Register();
 }
 
 }  // namespace hw
