@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "actors/child/ChildGameControl.h"
-#include "progression/shop/ShopLookup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
 #include "engine/tween/Tweens.h"
+#include "progression/shop/ShopLookup.h"
 #include "progression/widgets/ImageOutlineEffect.h"
 #include "run/level/LevelControl.h"
 
@@ -35,6 +35,8 @@ void Goods::SetCollaborators(Handle<ChildGameControl> child, Handle<LevelControl
 }
 
 void Goods::Awake() {
+  // Made at once: the shop hands the id to the child before this goods' first frame.
+  if (id.empty()) id = FreshId(engine());
   if (!effect)
     if (auto* e = gameObject().GetComponent<ImageOutlineEffect>()) effect = e->GetHandle<ImageOutlineEffect>();
   // The outline shows only while the child stands here.
@@ -44,7 +46,6 @@ void Goods::Awake() {
 void Goods::Start() {
   if (started_) return;
   started_ = true;
-  if (id.empty()) id = FreshId(engine());
   originPosition = transform().localPosition();
   originScale = transform().localScale();
   child_ = FindChildControl(engine(), child_);

@@ -49,8 +49,8 @@ float GrandmaShop::RollUpTo(float max) const {
 }
 
 std::vector<const GameGoodsConfig*> GrandmaShop::getGameGoodsRandomNotRepeat(const GameGoodsConfigContainer& table,
-                                                                            const std::set<std::string>& worn,
-                                                                            int count, const Roll& roll) {
+                                                                             const std::set<std::string>& worn,
+                                                                             int count, const Roll& roll) {
   float sum = table.sumRate;
   std::vector<const GameGoodsConfig*> excluded;
   auto isExcluded = [&](const GameGoodsConfig* row) {

@@ -69,8 +69,8 @@ class GrandmaShop : public Component, public IGrandmaShop, public BindsAs<Grandm
 
   // Up to count distinct rows in draw order, never a row whose equipment is worn.
   static std::vector<const GameGoodsConfig*> getGameGoodsRandomNotRepeat(const GameGoodsConfigContainer& table,
-                                                                         const std::set<std::string>& worn,
-                                                                         int count, const Roll& roll);
+                                                                         const std::set<std::string>& worn, int count,
+                                                                         const Roll& roll);
 
   void initGoods();
   void checkBuffInfo();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "actors/child/ChildGameControl.h"
-#include "progression/shop/ShopLookup.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +18,7 @@
 #include "foundation/i18n/i18nUtil.h"
 #include "foundation/ui/EventTriggerListener.h"
 #include "progression/shop/GrandmaShop.h"
+#include "progression/shop/ShopLookup.h"
 #include "run/level/LevelControl.h"
 
 namespace hw {

@@ -5,12 +5,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/anim/BoneAnimationDispose.h"
-#include "progression/widgets/ImageOutlineEffect.h"
 #include "progression/shop/Goods.h"
 #include "progression/shop/GrandmaShop.h"
 #include "progression/shop/ShopKeeper.h"
 #include "progression/shop/ShopScene.h"
 #include "progression/shop/TvReward.h"
+#include "progression/widgets/ImageOutlineEffect.h"
 
 namespace hw {
 

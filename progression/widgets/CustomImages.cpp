@@ -65,8 +65,9 @@ bool RepeatImageCustom::PopulateMesh(Mesh& mesh) const {
 
   float ppu = info.pixelsPerUnit / 100.0f;
   if (!(ppu > 0)) {
-    if (!warnedPpu_) log::Warn("[RepeatImageCustom].[PopulateMesh]: sprite ", sprite, " has pixels per unit ",
-                               info.pixelsPerUnit, "; drawing at 100");
+    if (!warnedPpu_)
+      log::Warn("[RepeatImageCustom].[PopulateMesh]: sprite ", sprite, " has pixels per unit ", info.pixelsPerUnit,
+                "; drawing at 100");
     warnedPpu_ = true;
     ppu = 1;
   }
@@ -100,13 +101,13 @@ bool CustonImage::PopulateMesh(Mesh& mesh) const {
     // The sprite's empty margins are not drawn.
     const SpriteEdges& p = info.padding;
     const float sx = r.width / info.pixelSize.x, sy = r.height / info.pixelSize.y;
-    r = {r.x + p.left * sx, r.y + p.bottom * sy, r.width - (p.left + p.right) * sx,
-         r.height - (p.bottom + p.top) * sy};
+    r = {r.x + p.left * sx, r.y + p.bottom * sy, r.width - (p.left + p.right) * sx, r.height - (p.bottom + p.top) * sy};
     if (preserveAspect)
       r = FitAspect(r, {info.pixelSize.x - p.left - p.right, info.pixelSize.y - p.bottom - p.top},
                     rectTransform().pivot);
   }
-  r = {std::round(r.x), std::round(r.y), std::round(r.xMax()) - std::round(r.x), std::round(r.yMax()) - std::round(r.y)};
+  r = {std::round(r.x), std::round(r.y), std::round(r.xMax()) - std::round(r.x),
+       std::round(r.yMax()) - std::round(r.y)};
   const float xMin = r.x, yMin = r.y, xMax = r.xMax(), yMax = r.yMax();
   const float uMin = 0, vMin = 0, uMax = 1, vMax = 1;
   const float W = xMax - xMin, U = uMax - uMin;

@@ -12,8 +12,8 @@ class RectTransform;
 
 class AutoAdpaterUIControl : public Component {
  public:
-  float maxSideSpace = 1;         // inches
-  float insideSideSpace = 148;    // layout units
+  float maxSideSpace = 1;       // inches
+  float insideSideSpace = 148;  // layout units
   float originSizeDeltaX() const { return originSizeDeltaX_; }
 
   void Fix();

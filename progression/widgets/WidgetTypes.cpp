@@ -53,9 +53,7 @@ void RegisterWidgetTypes() {
   registry.Register<AutoAdpaterUIControl>("AutoAdpaterUIControl")
       .Field("maxSideSpace", &AutoAdpaterUIControl::maxSideSpace)
       .Field("insideSideSpace", &AutoAdpaterUIControl::insideSideSpace);
-  registry.Register<FollowUI>("FollowUI")
-      .Field("uiNode", &FollowUI::uiNode)
-      .Field("mainCamera", &FollowUI::mainCamera);
+  registry.Register<FollowUI>("FollowUI").Field("uiNode", &FollowUI::uiNode).Field("mainCamera", &FollowUI::mainCamera);
 }
 
 }  // namespace hw
