@@ -1,8 +1,11 @@
 #include "actors/entity/EntityComponents.h"
 
 #include "actors/entity/BalanceCar.h"
+#include "actors/entity/BigCarBattleExpression.h"
+#include "actors/entity/BigCarBattleMgr.h"
 #include "actors/entity/BucketBullet.h"
 #include "actors/entity/CarParts.h"
+#include "actors/entity/CommonBigCar.h"
 #include "actors/entity/ChangeSheepEffect.h"
 #include "actors/entity/CommonCar.h"
 #include "actors/entity/EffectSpawn.h"
@@ -37,6 +40,11 @@ void RegisterEntityComponents() {
   Pumpkin::Register();
   Mummy::Register();
   Ghost::Register();
+  CommonBigCar::Register();
+  ComponentRegistry::Instance()
+      .Register<BigCarBattleMgr>("BigCarBattleMgr")
+      .Field("fightDistance", &BigCarBattleMgr::fightDistance);
+  BigCarBattleExpression::Register();
   ChangeSheepEffect::Register();
   EffectSpawn::Register();
   ShowShadowTail::Register();
