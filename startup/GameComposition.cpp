@@ -30,6 +30,7 @@
 #include "foundation/store/LocalStore.h"
 #include "foundation/ui/FoundationUiTypes.h"
 #include "progression/achievement/AchievementSetting.h"
+#include "progression/shop/ShopTypes.h"
 #include "progression/widgets/WidgetTypes.h"
 #include "run/RunComponents.h"
 #include "run/camera/CameraControlTypes.h"
@@ -71,6 +72,7 @@ void RegisterComponentTypes() {
   RegisterChildComponents();
   RegisterFatherComponents();
   RegisterWidgetTypes();
+  RegisterShopTypes();
   RegisterEventComponents();
   RegisterTriggerComponents();
   RegisterDirectorComponents();

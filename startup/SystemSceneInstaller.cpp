@@ -23,6 +23,7 @@
 #include "run/difficulty/GameDiffcultySettingSet.h"
 #include "run/level/GameModeMgr.h"
 #include "run/world/GameWorld.h"
+#include "tutorial/config/ITutorialSetting.h"
 #include "tutorial/record/TutorialMgr.h"
 
 namespace hw {

@@ -28,22 +28,29 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/PreferenceStore.h"
+#include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/AnalyticsSdkStandIn.h"
 #include "engine/platform/CrashReporterStandIn.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "foundation/contracts/IAchievementMgr.h"
 #include "foundation/types/GameTypes.h"
 #include "foundation/ui/ScreenMessageMgr.h"
 #include "foundation/user/UserInfo.h"
+#include "progression/achievement/AchievementMgrStandIn.h"
 #include "run/camera/CameraControl.h"
 #include "run/camera/CameraEntity.h"
+#include "run/coin/CoinManager.h"
 #include "run/daylevel/DayLevelMgr.h"
 #include "run/daylevel/LevelStore.h"
+#include "run/hud/GameBottleCapUI.h"
 #include "run/stats/GameDataMgr.h"
 #include "run/ui/UIControl.h"
 #include "run/world/GameWorld.h"
 #include "tests/play/ChildPilot.h"
+#include "tests/run/world/RunFakes.h"
 #include "tests/support/TestAssets.h"
 
 namespace hw {
@@ -359,6 +366,61 @@ TEST_F(PlayDayTest, DayOneIsPlayedFromTheScriptToTheFathersHome) {
   EXPECT_GE(signIns, 1);
 }
 
+// Day 1 from the script: every cap the child takes shows on the counter and in the run's
+// caps; the restart banks them once and reports them; the run's records reach the
+// achievements in their order.
+TEST_F(PlayDayTest, DayOneCountsTheCapsTakenBanksThemOnceAndHandsOverTheRecords) {
+  Launch("5 press Space\n5.1 release Space\n", 1);
+  Input* input = engine().GetService<Input>();
+  ASSERT_NE(input, nullptr);
+  ChildPilot pilot;
+  int taken = 0;
+  Handle<ChildGameControl> watched;
+  ScopedConnection capTaken;
+  auto upload = std::make_shared<test::FakeUpload>();
+  Handle<CoinManager> watchedCoins;
+  auto each = [&] {
+    pilot.Drive(engine(), *input);
+    if (auto* child = engine().FindObjectOfType<ChildGameControl>(); child && watched.Get() != child) {
+      watched = child->GetHandle<ChildGameControl>();
+      capTaken = child->OnGetBottleCap.Subscribe([&] { ++taken; });
+    }
+    // The analytics uploader of this build sends nothing; the run's coin manager reports to
+    // a recording one instead.
+    if (auto* coins = engine().FindObjectOfType<CoinManager>(); coins && watchedCoins.Get() != coins) {
+      watchedCoins = coins->GetHandle<CoinManager>();
+      coins->SetCollaborators(world()->GetHandle<GameWorld>(), upload);
+    }
+  };
+  ASSERT_TRUE(RunUntil([&] { return Count("end 1 victory") == 1 || Count("end 1 defeat") == 1; }, 300, each));
+  ASSERT_EQ(Count("end 1 victory"), 1) << ::testing::PrintToString(trace);
+  auto* coins = engine().FindObjectOfType<CoinManager>();
+  auto* counter = engine().FindObjectOfType<GameBottleCapUI>();
+  ASSERT_NE(coins, nullptr);
+  ASSERT_TRUE(counter && counter->text());
+  EXPECT_GT(taken, 0) << "the pilot took no cap on the whole day";
+  EXPECT_EQ(coins->getRunCoin(), taken);
+  EXPECT_EQ(counter->text()->text(), std::to_string(taken));
+
+  auto achievements = std::dynamic_pointer_cast<AchievementMgrStandIn>(
+      engine().scenes().GetSceneByName("SystemScene")->container->TryResolve<IAchievementMgr>());
+  ASSERT_NE(achievements, nullptr);
+  std::vector<AchievementType> records;
+  for (const auto& c : achievements->calls())
+    if (c.op != "Write") records.push_back(c.type);
+  using A = AchievementType;
+  EXPECT_EQ(records, (std::vector<A>{A::SuccessDay, A::SumDistance, A::SumKickBarrier, A::MaxDistance, A::MaxCombo,
+                                     A::PerfectSupport, A::GrandmaPurchase, A::PlaneDrop, A::KickMonkeyCount,
+                                     A::KickFishCount}));
+  ASSERT_FALSE(achievements->calls().empty());
+  EXPECT_EQ(achievements->calls().back().op, "Write");
+
+  ASSERT_TRUE(RunUntil([&] { return Count("restart 1") == 1; }, 5, each));
+  ASSERT_TRUE(RunUntil([&] { return world() && !world()->loadedSceneName().empty(); }, 5, each));
+  EXPECT_EQ(upload->reports, (std::vector<std::string>{"Bonus:2:" + std::to_string(taken)}));
+  EXPECT_EQ(engine().FindObjectOfType<CoinManager>()->getSumCoin(), taken) << "banked once";
+}
+
 // Day 1 through the keys alone, on five seeds: the pilot wins most of them, holding the
 // father up and catching his spits on the way.
 TEST_F(PlayDayTest, ThePilotWinsDayOneOnMostSeedsWithSupportsAndCatches) {
@@ -427,6 +489,13 @@ TEST_F(PlayDayTest, DaysOneToThreeArePlayedInARow) {
 }
 
 TEST_F(PlayDayTest, AnEntityKillsTheIdleFatherAndTheGameRestartsTwoSecondsLater) {
+  // A player past the first tutorial: a level that ends during it restarts at once instead.
+  {
+    std::filesystem::create_directories(dir / "save");
+    auto store = PreferenceStore::Open((dir / "save").string());
+    store->SetInt("GameVersion", 1);
+    store->SetString("TutorialStoreData", R"({"_completeGuide":["BaseActionTutorial"]})");
+  }
   // A tap starts the day as Space does; then nobody plays.
   Launch("5 click 640 360\n");
   ASSERT_TRUE(RunUntil([&] { return Count("start 1") == 1; }, 10));
