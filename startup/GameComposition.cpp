@@ -30,6 +30,7 @@
 #include "foundation/store/LocalStore.h"
 #include "foundation/ui/FoundationUiTypes.h"
 #include "progression/achievement/AchievementSetting.h"
+#include "progression/npc/NpcTypes.h"
 #include "progression/shop/ShopTypes.h"
 #include "progression/widgets/WidgetTypes.h"
 #include "run/RunComponents.h"
@@ -73,6 +74,7 @@ void RegisterComponentTypes() {
   RegisterFatherComponents();
   RegisterWidgetTypes();
   RegisterShopTypes();
+  RegisterNpcTypes();
   RegisterEventComponents();
   RegisterTriggerComponents();
   RegisterDirectorComponents();

@@ -12,6 +12,7 @@
 #include "progression/directory/DirectoryConfig.h"
 #include "progression/directory/DirectoryMgr.h"
 #include "progression/equip/EquipStore.h"
+#include "progression/npc/NpcBuffConfig.h"
 #include "progression/progress/GameProgressListenExecuter.h"
 #include "progression/progress/GameProgressMgr.h"
 #include "progression/progress/GameProgressSetting.h"
@@ -63,6 +64,7 @@ void SystemSceneInstaller::InstallBindings(Container& container) {
   container.Bind<IDirectoryConfig>().To<DirectoryConfig>().FromInstance(
       DirectoryConfig::Load(resources(), directoryConfig));
   container.Bind<IDirectoryMgr>().To<DirectoryMgr>().AsSingle().NonLazy();
+  container.BindInstance(NpcBuffConfig::Load(resources()));
   container.Bind<IRepository>().To<Repository>().AsSingle().NonLazy();
   container.Bind<ITutorialMgr>().To<TutorialMgr>().AsSingle().NonLazy();
   container.Bind<IGameModeMgr>().To<GameModeMgr>().AsSingle().NonLazy();
