@@ -8,9 +8,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
@@ -77,6 +79,54 @@ Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a
 
 void SkeletonRenderer::Awake() { creationIndex_ = SkeletonDrawing::For(engine()).Add(*this); }
 
+void SkeletonRenderer::OnDestroy() {
+  if (runtimeAtlas_.empty()) return;
+  if (Renderer* r = engine().GetService<Renderer>()) r->art().RemoveAtlas(runtimeAtlas_);
+}
+
+bool SkeletonRenderer::RepackSkin(std::string newName, int maxSize, int padding) {
+  SkeletonAnimation* sa = skeletonAnimation();
+  Renderer* renderer = engine().GetService<Renderer>();
+  if (!sa || !sa->valid() || !renderer) {
+    log::Warn("[SkeletonRenderer].[RepackSkin]: ", gameObject().name(),
+              " has no skeleton or no renderer to repack for");
+    return false;
+  }
+  Skeleton& sk = sa->skeleton();
+  const float ppu = sk.data().pixelsPerUnit() > 0 ? sk.data().pixelsPerUnit() : 100;
+  Skin collected("Collected skin");
+  if (auto def = sk.data().defaultSkin()) collected.AddSkin(*def);
+  if (sk.skin() && sk.skin() != sk.data().defaultSkin()) collected.AddSkin(*sk.skin());
+  // One page per renderer, replaced by each repack.
+  const std::string pageName = "skin-atlas#" + std::to_string(creationIndex_);
+  auto packed = collected.GetRepackedSkin(std::move(newName), padding, maxSize, pageName);
+  if (!packed || !packed->atlasPage()) {
+    log::Warn("[SkeletonRenderer].[RepackSkin]: ", gameObject().name(), " keeps its skin and atlas");
+    return false;
+  }
+  const AtlasPage& page = *packed->atlasPage();
+  std::vector<SpriteArt::AtlasRegion> regions;
+  for (auto& p : page.placements) {
+    // Region pixels are the skeleton's pixels of the source sprite, from its top left.
+    const Vec2 size = renderer->art().SizeOf(p.sourceSprite) * ppu;
+    SpriteArt::AtlasRegion r;
+    r.sprite = p.sourceSprite;
+    if (size.x > 0 && size.y > 0)
+      r.source = {p.sourceX / size.x, p.sourceY / size.y, p.width / size.x, p.height / size.y};
+    r.x = p.x;
+    r.y = p.y;
+    r.width = p.width;
+    r.height = p.height;
+    regions.push_back(std::move(r));
+  }
+  renderer->art().SetAtlas(page.name, page.width, page.height, ppu, std::move(regions));
+  runtimeAtlas_ = page.name;
+  runtimeMaterial_ = sourceMaterial ? std::make_shared<Material>(*sourceMaterial) : std::make_shared<Material>();
+  runtimeMaterial_->SetTexture("_MainTex", page.name);
+  sk.SetSkin(std::move(packed));
+  return true;
+}
+
 SkeletonAnimation* SkeletonRenderer::skeletonAnimation() const {
   return gameObject().GetComponent<SkeletonAnimation>();
 }
@@ -102,6 +152,7 @@ std::vector<SkeletonDrawItem> SkeletonRenderer::BuildDrawList() const {
     item.attachment = slot.attachmentName;
     item.sprite = att->sprite;
     item.color = Mul(tint, slot.color);
+    if (runtimeMaterial_ && att->sprite == runtimeAtlas_) item.color = Mul(item.color, runtimeMaterial_->Tint());
     const float r = att->rotation * kDegToRadians, cs = std::cos(r), sn = std::sin(r);
     const float hw = att->width / 2, hh = att->height / 2;
     const Vec2 local[4] = {{-hw, -hh}, {-hw, hh}, {hw, hh}, {hw, -hh}};
@@ -119,22 +170,55 @@ std::vector<SkeletonDrawItem> SkeletonRenderer::BuildDrawList() const {
         item.uv = {att->regionX / size.x, 1 - (att->regionY + att->regionHeight) / size.y, att->regionWidth / size.x,
                    att->regionHeight / size.y};
     }
+    if (att->isMesh()) {
+      const int n = att->meshVertexCount();
+      const auto& bones = sk.bones();
+      for (int v = 0; v < n; ++v) {
+        float sx = 0, sy = 0;
+        if (!att->weights.empty()) {
+          for (const MeshWeight& w : att->weights[v]) {
+            const Bone& b = bones[w.bone];
+            sx += (b.a * w.x + b.b * w.y + b.worldX) * w.weight;
+            sy += (b.c * w.x + b.d * w.y + b.worldY) * w.weight;
+          }
+        } else {
+          const float vx = att->vertices[2 * v], vy = att->vertices[2 * v + 1];
+          sx = bone.a * vx + bone.b * vy + bone.worldX;
+          sy = bone.c * vx + bone.d * vy + bone.worldY;
+        }
+        item.meshVertices.push_back(transform().TransformPoint({sx, sy, 0}));
+        // Region fractions from its top left onto the sprite's, from its bottom left.
+        item.meshUvs.push_back(
+            {item.uv.x + att->uvs[2 * v] * item.uv.width, item.uv.y + (1 - att->uvs[2 * v + 1]) * item.uv.height});
+      }
+      item.triangles = att->triangles;
+    }
     out.push_back(std::move(item));
   }
   return out;
 }
 
+void SkeletonRenderer::AppendItem(const SkeletonDrawItem& item, Mesh& out) {
+  if (item.isMesh()) {
+    const int base = out.vertexCount();
+    for (std::size_t i = 0; i < item.meshVertices.size(); ++i)
+      out.AddVertex(item.meshVertices[i], item.color, item.meshUvs[i]);
+    for (std::size_t i = 0; i + 2 < item.triangles.size(); i += 3)
+      out.AddTriangle(base + item.triangles[i], base + item.triangles[i + 1], base + item.triangles[i + 2]);
+    return;
+  }
+  const Rect& uv = item.uv;
+  int a = out.AddVertex(item.corners[0], item.color, {uv.x, uv.y});
+  int b = out.AddVertex(item.corners[1], item.color, {uv.x, uv.yMax()});
+  int c = out.AddVertex(item.corners[2], item.color, {uv.xMax(), uv.yMax()});
+  int d = out.AddVertex(item.corners[3], item.color, {uv.xMax(), uv.y});
+  out.AddTriangle(a, b, c);
+  out.AddTriangle(a, c, d);
+}
+
 void SkeletonRenderer::BakeMesh(Mesh& out) const {
   out.Clear();
-  for (auto& item : BuildDrawList()) {
-    const Rect& uv = item.uv;
-    int a = out.AddVertex(item.corners[0], item.color, {uv.x, uv.y});
-    int b = out.AddVertex(item.corners[1], item.color, {uv.x, uv.yMax()});
-    int c = out.AddVertex(item.corners[2], item.color, {uv.xMax(), uv.yMax()});
-    int d = out.AddVertex(item.corners[3], item.color, {uv.xMax(), uv.y});
-    out.AddTriangle(a, b, c);
-    out.AddTriangle(a, c, d);
-  }
+  for (auto& item : BuildDrawList()) AppendItem(item, out);
 }
 
 void SkeletonRenderer::Draw(DrawContext& ctx, const Camera& camera) const {
@@ -142,17 +226,11 @@ void SkeletonRenderer::Draw(DrawContext& ctx, const Camera& camera) const {
     Vec3 s = camera.WorldToScreenPoint(p);
     return Vec2{s.x, s.y};
   };
-  Mesh quad;
+  Mesh part;
   for (auto& item : BuildDrawList()) {
-    quad.Clear();
-    const Rect& uv = item.uv;
-    int a = quad.AddVertex(item.corners[0], item.color, {uv.x, uv.y});
-    int b = quad.AddVertex(item.corners[1], item.color, {uv.x, uv.yMax()});
-    int c = quad.AddVertex(item.corners[2], item.color, {uv.xMax(), uv.yMax()});
-    int d = quad.AddVertex(item.corners[3], item.color, {uv.xMax(), uv.y});
-    quad.AddTriangle(a, b, c);
-    quad.AddTriangle(a, c, d);
-    ctx.DrawMesh(quad, item.sprite.empty() ? nullptr : ctx.SpriteTexture(item.sprite), toScreen);
+    part.Clear();
+    AppendItem(item, part);
+    ctx.DrawMesh(part, item.sprite.empty() ? nullptr : ctx.SpriteTexture(item.sprite), toScreen);
   }
 }
 
