@@ -21,7 +21,10 @@ namespace hw {
 namespace {
 constexpr float kDegToRadians = 3.14159265358979f / 180.0f;
 
-// Every skeleton renderer of one engine, and the two passes that draw them once a renderer exists.
+}  // namespace
+
+// Every skeleton renderer of one engine, drawn among the sprites by sorting layer and order
+// once a renderer exists.
 class SkeletonDrawing {
  public:
   explicit SkeletonDrawing(Engine& engine) : engine_(engine) {
@@ -32,10 +35,10 @@ class SkeletonDrawing {
     engine.SetService(std::make_shared<SkeletonDrawing>(engine));
     return *engine.GetService<SkeletonDrawing>();
   }
-  std::uint64_t Add(SkeletonRenderer& r) {
+  void Add(SkeletonRenderer& r) {
     items_.push_back(r.GetHandle<SkeletonRenderer>());
     Connect();
-    return next_++;
+    if (connected_) r.creationIndex_ = connected_->NextCreationIndex();
   }
 
  private:
@@ -43,41 +46,37 @@ class SkeletonDrawing {
     Renderer* r = engine_.GetService<Renderer>();
     if (!r || r == connected_) return;
     connected_ = r;
-    world_ = r->AddPass("Skeletons", Renderer::kWorldPass + 1, [this](DrawContext& ctx) { DrawAll(ctx, false); });
-    ui_ = r->AddPass("UISkeletons", Renderer::kUiSpritePass + 1, [this](DrawContext& ctx) { DrawAll(ctx, true); });
-  }
-  void DrawAll(DrawContext& ctx, bool uiLayer) {
-    std::erase_if(items_, [](const Handle<SkeletonRenderer>& h) { return !h; });
-    std::vector<SkeletonRenderer*> list;
+    // Skeletons made before the renderer take their places after the sprites it adopted.
     for (auto& h : items_)
-      if (SkeletonRenderer* s = h.Get();
-          s && s->isActiveAndEnabled() && (s->sortingLayerName == Renderer::kUiSortingLayer) == uiLayer)
-        list.push_back(s);
-    std::stable_sort(list.begin(), list.end(), [](SkeletonRenderer* a, SkeletonRenderer* b) {
-      if (a->sortingLayerOrder() != b->sortingLayerOrder()) return a->sortingLayerOrder() < b->sortingLayerOrder();
-      if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-      return a->creationIndex() < b->creationIndex();
+      if (SkeletonRenderer* s = h.Get()) s->creationIndex_ = r->NextCreationIndex();
+    source_ = r->AddSortedSource([this](const Camera& cam, bool uiLayer, std::vector<Renderer::SortedDraw>& out) {
+      Collect(cam, uiLayer, out);
     });
-    Renderer* r = engine_.GetService<Renderer>();
-    if (!r) return;
-    for (Camera* cam : r->Cameras())
-      for (SkeletonRenderer* s : list)
-        if (cam->Sees(s->gameObject().layer())) s->Draw(ctx, *cam);
+  }
+  void Collect(const Camera& cam, bool uiLayer, std::vector<Renderer::SortedDraw>& out) {
+    std::erase_if(items_, [](const Handle<SkeletonRenderer>& h) { return !h; });
+    for (auto& h : items_) {
+      SkeletonRenderer* s = h.Get();
+      if (!s || !s->isActiveAndEnabled() || (s->sortingLayerName == Renderer::kUiSortingLayer) != uiLayer ||
+          !cam.Sees(s->gameObject().layer()))
+        continue;
+      out.push_back({s->sortingLayerOrder(), s->sortingOrder, s->creationIndex(),
+                     [s](DrawContext& ctx, const Camera& c) { s->Draw(ctx, c); }});
+    }
   }
 
   Engine& engine_;
   std::vector<Handle<SkeletonRenderer>> items_;
-  std::uint64_t next_ = 1;
   Renderer* connected_ = nullptr;
   ScopedConnection connect_;
-  ScopedConnection world_;
-  ScopedConnection ui_;
+  ScopedConnection source_;
 };
 
+namespace {
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 }  // namespace
 
-void SkeletonRenderer::Awake() { creationIndex_ = SkeletonDrawing::For(engine()).Add(*this); }
+void SkeletonRenderer::Awake() { SkeletonDrawing::For(engine()).Add(*this); }
 
 void SkeletonRenderer::OnDestroy() {
   if (runtimeAtlas_.empty()) return;
@@ -98,7 +97,8 @@ bool SkeletonRenderer::RepackSkin(std::string newName, int maxSize, int padding)
   if (auto def = sk.data().defaultSkin()) collected.AddSkin(*def);
   if (sk.skin() && sk.skin() != sk.data().defaultSkin()) collected.AddSkin(*sk.skin());
   // One page per renderer, replaced by each repack.
-  const std::string pageName = "skin-atlas#" + std::to_string(creationIndex_);
+  static std::uint64_t pages = 0;
+  const std::string pageName = runtimeAtlas_.empty() ? "skin-atlas#" + std::to_string(++pages) : runtimeAtlas_;
   auto packed = collected.GetRepackedSkin(std::move(newName), padding, maxSize, pageName);
   if (!packed || !packed->atlasPage()) {
     log::Warn("[SkeletonRenderer].[RepackSkin]: ", gameObject().name(), " keeps its skin and atlas");

@@ -2,8 +2,8 @@
 // Draws the skeleton of the SkeletonAnimation on its object: each slot's attachment at its
 // bone's world transform, in the skeleton's draw order, tinted by the slot's colour, the
 // skeleton's colour and this renderer's colour. A negative scale on the object mirrors it.
-// Skeletons draw after the sprites of the same pass (the world, or over the UI for the "UI"
-// sorting layer), among themselves by sorting layer, order and creation.
+// Skeletons draw among the sprites (the world's, or over the UI for the "UI" sorting layer) by
+// sorting layer, order and creation, as one more sprite would.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -21,6 +21,7 @@ class Material;
 class Mesh;
 class Skin;
 class SkeletonAnimation;
+class SkeletonDrawing;
 
 struct SkeletonDrawItem {
   int slot = 0;
@@ -74,6 +75,7 @@ class SkeletonRenderer : public Component {
   void OnDestroy() override;
 
  private:
+  friend class SkeletonDrawing;
   std::uint64_t creationIndex_ = 0;
   std::string runtimeAtlas_;
   std::shared_ptr<Material> runtimeMaterial_;

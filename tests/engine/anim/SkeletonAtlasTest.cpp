@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/support/EngineFixture.h"
 
 namespace hw {
@@ -31,7 +32,8 @@ class SkeletonAtlasTest : public test::EngineFixture {
         "critter_body": {"size": [0.8, 0.6], "shape": "rect", "color": "#ff0000"},
         "critter_head": {"size": [0.5, 0.5], "shape": "rect", "color": "#00ff00"},
         "critter_head_night": {"size": [0.5, 0.5], "shape": "rect", "color": "#ffff00"},
-        "critter_fin": {"size": [0.3, 0.2], "shape": "rect", "color": "#0000ff"}}})"),
+        "critter_fin": {"size": [0.3, 0.2], "shape": "rect", "color": "#0000ff"},
+        "cover": {"size": [3, 3], "shape": "rect", "color": "#ffffff"}}})"),
                                  "test");
     GameObject* camObj = engine.CreateGameObject("Main Camera");
     camera = camObj->AddComponent<Camera>();
@@ -140,6 +142,39 @@ TEST_F(SkeletonAtlasTest, ARepackThatDoesNotFitKeepsTheOldSkinAndAtlas) {
   EXPECT_EQ(skel->skeleton().skin(), equips);
   EXPECT_EQ(skeleton->runtimeAtlas(), atlas);
   EXPECT_TRUE(renderer->art().IsAtlas(atlas));
+}
+
+TEST_F(SkeletonAtlasTest, SkeletonsAndSpritesShareOneDrawingOrder) {
+  const Vec3 head = Centre(skeleton->BuildDrawList()[1]);
+  auto* g = engine.CreateGameObject("cover");  // made after the skeleton
+  g->transform().SetPosition({0, 0.6f, 0});
+  auto* cover = g->AddComponent<SpriteRenderer>();
+  cover->sprite = "cover";
+  struct Case {
+    const char* spriteLayer;
+    int spriteOrder;
+    const char* skeletonLayer;
+    int skeletonOrder;
+    bool skeletonOnTop;
+  };
+  const Case cases[] = {
+      {"Default", 1, "Default", 0, false},     // by order on one layer
+      {"Default", -1, "Default", 0, true},     //
+      {"Default", 0, "Default", 0, false},     // equal: the later made draws over
+      {"Character", -5, "Default", 9, false},  // the layer counts before the order
+      {"Background", 9, "Character", -5, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.spriteLayer) + " " + std::to_string(c.spriteOrder) + " / " + c.skeletonLayer + " " +
+                 std::to_string(c.skeletonOrder));
+    cover->sortingLayerName = c.spriteLayer;
+    cover->sortingOrder = c.spriteOrder;
+    skeleton->sortingLayerName = c.skeletonLayer;
+    skeleton->sortingOrder = c.skeletonOrder;
+    Px p = OnScreen(head);
+    EXPECT_EQ(p.r, c.skeletonOnTop ? 0 : 255);
+    EXPECT_EQ(p.g, 255);
+  }
 }
 
 }  // namespace
