@@ -59,7 +59,9 @@ void RegisterRunComponents() {
       .Field("bottleCapSwitch", &GameSetting::bottleCapSwitch)
       .Field("adSwitch", &GameSetting::adSwitch)
       .Field("enableTutorial", &GameSetting::enableTutorial);
-  registry.Register<UIControl>("UIControl").Field("playControlHolder", &UIControl::playControlHolder);
+  registry.Register<UIControl>("UIControl")
+      .Field("playControlHolder", &UIControl::playControlHolder)
+      .Field("startUI", &UIControl::startUI);
   RegisterSceneryComponents();
 }
 

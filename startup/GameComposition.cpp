@@ -21,13 +21,12 @@
 #include "engine/ui/UiTypes.h"
 #include "foundation/anim/BoneAnimationRegistration.h"
 #include "foundation/audio/AudioTypes.h"
+#include "foundation/channel/ChannelModuleInstaller.h"
 #include "foundation/channel/ClientSetting.h"
+#include "foundation/debug/DebugTypes.h"
 #include "foundation/factory/FactoryComponents.h"
 #include "foundation/i18n/LocalizationTypes.h"
 #include "foundation/resource/ResourceMgr.h"
-#include "startup/CommonLevelInstaller.h"
-#include "startup/ProjectContextInstaller.h"
-#include "startup/StartupComponents.h"
 #include "foundation/store/LocalStore.h"
 #include "foundation/ui/FoundationUiTypes.h"
 #include "progression/widgets/WidgetTypes.h"
@@ -39,6 +38,11 @@
 #include "run/hud/HudTypes.h"
 #include "run/room/RoomComponents.h"
 #include "run/trigger/TriggerComponents.h"
+#include "startup/CommonLevelInstaller.h"
+#include "startup/ProjectContextInstaller.h"
+#include "startup/StartupComponents.h"
+#include "tutorial/TutorialComponents.h"
+#include "tutorial/config/TutorialSetting.h"
 
 namespace hw::startup {
 
@@ -52,6 +56,7 @@ void RegisterComponentTypes() {
   RegisterCameraTypes();
   di::RegisterComponents();
   RegisterFoundationUiTypes();
+  RegisterFoundationDebugTypes();
   RegisterBoneAnimationComponents();
   RegisterLocalizationTypes();
   AudioTypes::Register();
@@ -68,6 +73,7 @@ void RegisterComponentTypes() {
   RegisterEventComponents();
   RegisterTriggerComponents();
   RegisterDirectorComponents();
+  RegisterTutorialComponents();
 }
 
 void RegisterScenes(Engine& engine) {
@@ -98,6 +104,11 @@ ProjectContext& BuildProjectContext(Engine& engine, std::shared_ptr<PreferenceSt
   if (store) LocalStore::SetStore(store);
   RegisterComponentTypes();
   InstallerRegistry::Of(engine).Register<CommonLevelInstaller>(CommonLevelInstaller::kName);
+#ifdef HW_CHANNEL_MODULE
+  // The desktop build holds the channel module, so play and tests see what would be sent.
+  if (!InstallerRegistry::Of(engine).Has(IChannelModule::kName))
+    InstallerRegistry::Of(engine).Register<ChannelModuleInstaller>(IChannelModule::kName);
+#endif
   RegisterScenes(engine);
 
   Resources& resources = SharedResources(engine);
@@ -109,6 +120,7 @@ ProjectContext& BuildProjectContext(Engine& engine, std::shared_ptr<PreferenceSt
   installer->resMgr = resMgr->GetHandle<ResourceMgr>();
   installer->clientSetting = ClientSetting::Load(resources);
   installer->dayLevelSetting = ReadDayLevels(resources);
+  installer->tutorialSetting = TutorialSetting::Load(resources);
   installer->store = store ? store : LocalStore::Store();
   di::AttachToEngine(engine, *project);
   return *project;

@@ -5,16 +5,18 @@
 #include "engine/di/Container.h"
 #include "engine/di/InstallerRegistry.h"
 #include "foundation/audio/AudioMgr.h"
+#include "foundation/boot/GameUpgrade.h"
 #include "foundation/channel/ClientSetting.h"
 #include "foundation/channel/EmptyChannelModuleInstaller.h"
 #include "foundation/net/NetConnectStatus.h"
 #include "foundation/resource/ResourceMgr.h"
 #include "foundation/resource/ResourceUtil.h"
-#include "foundation/boot/GameUpgrade.h"
 #include "foundation/store/LocalStore.h"
 #include "foundation/timer/TimerMgr.h"
 #include "foundation/timer/TimerUtil.h"
+#include "foundation/user/UserInfo.h"
 #include "run/daylevel/DayLevelSetting.h"
+#include "tutorial/config/TutorialSetting.h"
 
 namespace hw {
 
@@ -32,6 +34,9 @@ void ProjectContextInstaller::InstallBindings(Container& container) {
   container.BindInstance(std::make_shared<GameUpgrade>(*save));
 
   // The settings assets, parsed once per process.
+  if (!tutorialSetting) tutorialSetting = std::make_shared<TutorialSetting>();
+  tutorialSetting->Initialize();
+  container.Bind<ITutorialSetting>().To<TutorialSetting>().FromInstance(tutorialSetting);
   if (!dayLevelSetting) dayLevelSetting = std::make_shared<DayLevelSetting>();
   dayLevelSetting->Initialize();
   container.Bind<IDayLevelSetting>().To<DayLevelSetting>().FromInstance(dayLevelSetting);
@@ -43,6 +48,9 @@ void ProjectContextInstaller::InstallBindings(Container& container) {
   } else {
     log::Warn("[ProjectContextInstaller].[InstallBindings]: no resource manager is set; ResourceUtil stays empty");
   }
+
+  // The player's identity; its keys are made at the first level's injection.
+  container.Bind<UserInfo>().AsSingle().NonLazy();
 
   // Sound, on its own object that lives with the project context.
   container.Bind<AudioMgr>().FromNewComponentOnNewGameObject().AsSingle().NonLazy();

@@ -7,6 +7,7 @@
 #include "engine/data/Resources.h"
 #include "engine/di/Container.h"
 #include "foundation/contracts/IUserBehaviorUpload.h"
+#include "foundation/notice/NotifyMgr.h"
 #include "progression/achievement/AchievementMgrStandIn.h"
 #include "progression/directory/DirectoryMgrStandIn.h"
 #include "progression/equip/EquipStore.h"
@@ -21,7 +22,8 @@
 #include "run/difficulty/GameDiffcultySettingSet.h"
 #include "run/level/GameModeMgr.h"
 #include "run/world/GameWorld.h"
-#include "tutorial/TutorialMgrStandIn.h"
+#include "tutorial/config/ITutorialSetting.h"
+#include "tutorial/record/TutorialMgr.h"
 
 namespace hw {
 
@@ -53,11 +55,12 @@ void SystemSceneInstaller::InstallBindings(Container& container) {
   container.BindInstance(EquipStoreConfig::Load(resources(), equipStoreConfig));
   container.BindInstance(UpgradeStoreConfig::Load(resources(), upgradeStoreConfig));
   container.Bind<IEquipStore>().To<EquipStore>().AsSingle().NonLazy();
+  container.Bind<INotifyMgr>().To<NotifyMgr>().AsSingle().NonLazy();
   container.Bind<IUpgradeStore>().To<UpgradeStore>().AsSingle().NonLazy();
   container.Bind<IAchievementMgr>().To<AchievementMgrStandIn>().AsSingle().NonLazy();
   container.Bind<IDirectoryMgr>().To<DirectoryMgrStandIn>().AsSingle().NonLazy();
   container.Bind<IRepository>().To<Repository>().AsSingle().NonLazy();
-  container.Bind<ITutorialMgr>().To<TutorialMgrStandIn>().AsSingle().NonLazy();
+  container.Bind<ITutorialMgr>().To<TutorialMgr>().AsSingle().NonLazy();
   container.Bind<IGameModeMgr>().To<GameModeMgr>().AsSingle().NonLazy();
 
   if (sets) container.Bind<IDifficultyProvider, GameDiffcultySettingSet>().FromInstance(*sets);

@@ -21,6 +21,7 @@
 #include "foundation/contracts/IDirectoryMgr.h"
 #include "foundation/contracts/IItemLevelManager.h"
 #include "foundation/factory/PrefabPool.h"
+#include "foundation/ui/ScreenMessageMgr.h"
 #include "run/bomb/BoomManager.h"
 #include "run/buff/IChildBuffSource.h"
 #include "run/camera/CameraControl.h"
@@ -70,12 +71,14 @@ void ChildGameControl::InitDP(Container& container) {
   c.gameDataMgr = HandleOf(container.TryResolve<GameDataMgr>());
   c.levelCtl = HandleOf(container.TryResolve<LevelControl>());
   c.uiCtl = HandleOf(container.TryResolve<UIControl>());
+  c.screenMessageMgr = HandleOf(container.TryResolve<ScreenMessageMgr>());
   c.playerInput = HandleOf(container.TryResolve<PlayerInput>());
   c.cameraCtl = HandleOf(container.TryResolve<CameraControl>());
   c.game = HandleOf(container.TryResolve<GameWorld>());
   c.directoryMgr = container.TryResolve<IDirectoryMgr>();
   c.gameModeMgr = container.TryResolve<IGameModeMgr>();
   c.eventMgr = HandleOf(container.TryResolve<GameEventMgr>());
+  c.hitboxDebugPool = container.TryResolve<HitboxDebug::Pool>();
   c.factory = HandleOf(container.TryResolve<PrefabPool>());
   c.setting = HandleOf(container.TryResolve<GameSetting>());
   c.coins = HandleOf(container.TryResolve<CoinManager>());

@@ -17,6 +17,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "foundation/debug/HitboxDebug.h"
 #include "foundation/types/GameTypes.h"
 
 namespace hw {
@@ -45,6 +46,7 @@ class LevelControl;
 class PlayerInput;
 class PrefabPool;
 class GameSetting;
+class ScreenMessageMgr;
 class UIControl;
 class BoomManager;
 
@@ -115,12 +117,15 @@ class ChildGameControl : public Component, public IChildGameControl {
     Handle<GameDataMgr> gameDataMgr;
     Handle<LevelControl> levelCtl;
     Handle<UIControl> uiCtl;
+    Handle<ScreenMessageMgr> screenMessageMgr;
     Handle<PlayerInput> playerInput;
     Handle<CameraControl> cameraCtl;
     Handle<GameWorld> game;
     std::shared_ptr<IDirectoryMgr> directoryMgr;
     std::shared_ptr<IGameModeMgr> gameModeMgr;
     Handle<GameEventMgr> eventMgr;
+    // Injected for debugging; the controller draws no markers.
+    std::shared_ptr<HitboxDebug::Pool> hitboxDebugPool;
     // The level's factory: the child's effects, the pocket and dropped caps are made through it.
     Handle<PrefabPool> factory;
     // The support and spit catch band (units from the father, both ends included).

@@ -3,7 +3,9 @@
 #include "actors/entity/BalanceCar.h"
 #include "actors/entity/BucketBullet.h"
 #include "actors/entity/CarParts.h"
+#include "actors/entity/ChangeSheepEffect.h"
 #include "actors/entity/CommonCar.h"
+#include "actors/entity/EffectSpawn.h"
 #include "actors/entity/Fish.h"
 #include "actors/entity/Ghost.h"
 #include "actors/entity/Monkey.h"
@@ -34,6 +36,8 @@ void RegisterEntityComponents() {
   Pumpkin::Register();
   Mummy::Register();
   Ghost::Register();
+  ChangeSheepEffect::Register();
+  EffectSpawn::Register();
 }
 
 }  // namespace hw

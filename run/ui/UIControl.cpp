@@ -12,4 +12,10 @@ void UIControl::EnablePlayUI() {
   if (GameObject* holder = playControlHolder.Get()) holder->SetActive(true);
 }
 
+void UIControl::HideStartUI() {
+  if (GameObject* start = startUI.Get()) start->SetActive(false);
+}
+
+void UIControl::OpenDayUI() { ++dayUIOpenCount_; }
+
 }  // namespace hw

@@ -11,15 +11,26 @@ class UIControl : public Component {
  public:
   // Editor value: the holder of the on-screen controls.
   Handle<GameObject> playControlHolder;
+  // Editor value: the start screen.
+  Handle<GameObject> startUI;
+  // Set by a tutorial: no end screen, no day banner at the run's start.
+  bool disableGameEndUI = false;
+  bool disableDayUIOnGameStart = false;
 
   void OpenPauseUI();
   // Hide and show the on-screen controls (cut-scenes, the shop walk).
   void HidePlayUI();
   void EnablePlayUI();
+  // The start screen goes at once, without its closing animation.
+  void HideStartUI();
+  // The day banner; counted only until the screens exist.
+  void OpenDayUI();
   int pauseOpenCount() const { return pauseOpenCount_; }
+  int dayUIOpenCount() const { return dayUIOpenCount_; }
 
  private:
   int pauseOpenCount_ = 0;
+  int dayUIOpenCount_ = 0;
 };
 
 }  // namespace hw

@@ -18,6 +18,7 @@
 #include "actors/child/ChildGameControl.h"
 #include "actors/child/ChildStateControl.h"
 #include "actors/father/FatherGameControl.h"
+#include "actors/father/FatherStatus.h"
 #include "app/lib/AppPause.h"
 #include "app/lib/GameApp.h"
 #include "engine/camera/CameraBrain.h"
@@ -27,18 +28,29 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/PreferenceStore.h"
+#include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/AnalyticsSdkStandIn.h"
+#include "engine/platform/CrashReporterStandIn.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "foundation/contracts/IAchievementMgr.h"
 #include "foundation/types/GameTypes.h"
+#include "foundation/ui/ScreenMessageMgr.h"
+#include "foundation/user/UserInfo.h"
+#include "progression/achievement/AchievementMgrStandIn.h"
 #include "run/camera/CameraControl.h"
 #include "run/camera/CameraEntity.h"
+#include "run/coin/CoinManager.h"
 #include "run/daylevel/DayLevelMgr.h"
 #include "run/daylevel/LevelStore.h"
+#include "run/hud/GameBottleCapUI.h"
 #include "run/stats/GameDataMgr.h"
 #include "run/ui/UIControl.h"
 #include "run/world/GameWorld.h"
 #include "tests/play/ChildPilot.h"
+#include "tests/run/world/RunFakes.h"
 #include "tests/support/TestAssets.h"
 
 namespace hw {
@@ -161,6 +173,30 @@ class PlayDayTest : public ::testing::Test {
 
   int Count(const std::string& line) const { return static_cast<int>(std::count(trace.begin(), trace.end(), line)); }
 
+  // The analytics stand-in's lines, as written so far.
+  std::vector<nlohmann::json> Analytics() const {
+    std::vector<nlohmann::json> out;
+    std::ifstream in(dir / "save" / AnalyticsSdkStandIn::kFileName);
+    for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
+    return out;
+  }
+  // Each line shortened to what a reader checks: the call, the name, and for level events
+  // the victory flag.
+  static std::vector<std::string> Summary(const std::vector<nlohmann::json>& lines) {
+    std::vector<std::string> out;
+    for (const auto& l : lines) {
+      std::string call = l.value("call", "");
+      if (call == "logEnabled" || call == "exceptionCatching") continue;
+      std::string line = call;
+      if (call == "start") line += std::string(l.value("appKeySet", true) ? " key" : " no key");
+      if (call == "event" || call == "eventValue") line += " " + l.value("name", "");
+      if (l.contains("attributes") && l["attributes"].contains("victory"))
+        line += " " + l["attributes"]["victory"].get<std::string>();
+      out.push_back(line);
+    }
+    return out;
+  }
+
   static LevelData DayRecord(PreferenceStore& store, int day) {
     auto json = nlohmann::json::parse(store.GetString(LevelStore::StoreKey, "{\"store\":[]}"));
     for (const auto& e : json["store"])
@@ -230,6 +266,16 @@ TEST_F(PlayDayTest, TheHeadlessCommandRunsThirtySecondsAndLeavesTheSave) {
   EXPECT_NE(app.engine().scenes().GetSceneByName("MainScene"), nullptr);
 }
 
+TEST_F(PlayDayTest, TheBackKeyTwiceWithinTwoSecondsQuitsTheGame) {
+  app::AppOptions o = Options("4 press Escape\n4.1 release Escape\n5.5 press Escape\n5.6 release Escape\n");
+  o.seconds = 30;
+  app::GameApp app(o);
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_TRUE(app.engine().quitRequested());
+  EXPECT_LT(app.engine().time().time(), 6.0);
+  EXPECT_NE(app.engine().FindObjectOfType<ScreenMessageMgr>(), nullptr);
+}
+
 TEST_F(PlayDayTest, DayOneIsPlayedFromTheScriptToTheFathersHome) {
   // The script starts the day; then the pilot plays the child's keys frame by frame. The
   // father is not protected: a car let out behind him in the first half second of a caught
@@ -277,6 +323,102 @@ TEST_F(PlayDayTest, DayOneIsPlayedFromTheScriptToTheFathersHome) {
   LevelData day1 = DayRecord(*saved, 1);
   EXPECT_EQ(day1.passCount, 1);
   EXPECT_EQ(day1.failCount, 0);
+
+  // What the analytics service would have been sent, in order.
+  std::string userId = saved->GetString(UserInfo::USER_ID_STORE_KEY, "");
+  ASSERT_EQ(userId.size(), 36u);
+  auto lines = Analytics();
+  std::vector<std::string> summary = Summary(lines);
+  std::vector<std::string> wanted{"start no key", "profileSignIn",          "startLevel", "event StartLevel",
+                                  "finishLevel",  "event FinishLevel true", "failLevel",  "event FinishLevel false"};
+  std::vector<std::string> seenInOrder;
+  for (const std::string& line : summary)
+    if (seenInOrder.size() < wanted.size() && line == wanted[seenInOrder.size()]) seenInOrder.push_back(line);
+  EXPECT_EQ(seenInOrder, wanted) << ::testing::PrintToString(summary);
+  EXPECT_EQ(std::count(summary.begin(), summary.end(), "event StartLevel"), 1);
+  EXPECT_EQ(std::count(summary.begin(), summary.end(), "event FinishLevel true"), 1);
+  for (const auto& l : lines) {
+    if (l["call"] == "profileSignIn") {
+      EXPECT_EQ(l["name"], userId);
+    }
+    if (l["call"] == "event" && l["name"] == "StartLevel") {
+      EXPECT_EQ(l["attributes"].dump(), R"({"create_day_num":"1","game_level":"1","level":"1","user_level":"1"})");
+    }
+  }
+  std::ifstream raw(dir / "save" / AnalyticsSdkStandIn::kFileName);
+  std::string text{std::istreambuf_iterator<char>(raw), {}};
+  EXPECT_NE(text.find(R"("attributes":{"user_level":"1","game_level":"1","create_day_num":"1","level":"1"})"),
+            std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(dir / "save" / CrashReporterStandIn::kFileName));
+  saved.reset();
+
+  // A second run signs in with the same id.
+  std::size_t before = lines.size();
+  Launch("");
+  ASSERT_TRUE(RunUntil([&] { return Analytics().size() > before + 3; }, 30));
+  auto again = Analytics();
+  int signIns = 0;
+  for (std::size_t i = before; i < again.size(); ++i)
+    if (again[i]["call"] == "profileSignIn") {
+      ++signIns;
+      EXPECT_EQ(again[i]["name"], userId);
+    }
+  EXPECT_GE(signIns, 1);
+}
+
+// Day 1 from the script: every cap the child takes shows on the counter and in the run's
+// caps; the restart banks them once and reports them; the run's records reach the
+// achievements in their order.
+TEST_F(PlayDayTest, DayOneCountsTheCapsTakenBanksThemOnceAndHandsOverTheRecords) {
+  Launch("5 press Space\n5.1 release Space\n", 1);
+  Input* input = engine().GetService<Input>();
+  ASSERT_NE(input, nullptr);
+  ChildPilot pilot;
+  int taken = 0;
+  Handle<ChildGameControl> watched;
+  ScopedConnection capTaken;
+  auto upload = std::make_shared<test::FakeUpload>();
+  Handle<CoinManager> watchedCoins;
+  auto each = [&] {
+    pilot.Drive(engine(), *input);
+    if (auto* child = engine().FindObjectOfType<ChildGameControl>(); child && watched.Get() != child) {
+      watched = child->GetHandle<ChildGameControl>();
+      capTaken = child->OnGetBottleCap.Subscribe([&] { ++taken; });
+    }
+    // The analytics uploader of this build sends nothing; the run's coin manager reports to
+    // a recording one instead.
+    if (auto* coins = engine().FindObjectOfType<CoinManager>(); coins && watchedCoins.Get() != coins) {
+      watchedCoins = coins->GetHandle<CoinManager>();
+      coins->SetCollaborators(world()->GetHandle<GameWorld>(), upload);
+    }
+  };
+  ASSERT_TRUE(RunUntil([&] { return Count("end 1 victory") == 1 || Count("end 1 defeat") == 1; }, 300, each));
+  ASSERT_EQ(Count("end 1 victory"), 1) << ::testing::PrintToString(trace);
+  auto* coins = engine().FindObjectOfType<CoinManager>();
+  auto* counter = engine().FindObjectOfType<GameBottleCapUI>();
+  ASSERT_NE(coins, nullptr);
+  ASSERT_TRUE(counter && counter->text());
+  EXPECT_GT(taken, 0) << "the pilot took no cap on the whole day";
+  EXPECT_EQ(coins->getRunCoin(), taken);
+  EXPECT_EQ(counter->text()->text(), std::to_string(taken));
+
+  auto achievements = std::dynamic_pointer_cast<AchievementMgrStandIn>(
+      engine().scenes().GetSceneByName("SystemScene")->container->TryResolve<IAchievementMgr>());
+  ASSERT_NE(achievements, nullptr);
+  std::vector<AchievementType> records;
+  for (const auto& c : achievements->calls())
+    if (c.op != "Write") records.push_back(c.type);
+  using A = AchievementType;
+  EXPECT_EQ(records, (std::vector<A>{A::SuccessDay, A::SumDistance, A::SumKickBarrier, A::MaxDistance, A::MaxCombo,
+                                     A::PerfectSupport, A::GrandmaPurchase, A::PlaneDrop, A::KickMonkeyCount,
+                                     A::KickFishCount}));
+  ASSERT_FALSE(achievements->calls().empty());
+  EXPECT_EQ(achievements->calls().back().op, "Write");
+
+  ASSERT_TRUE(RunUntil([&] { return Count("restart 1") == 1; }, 5, each));
+  ASSERT_TRUE(RunUntil([&] { return world() && !world()->loadedSceneName().empty(); }, 5, each));
+  EXPECT_EQ(upload->reports, (std::vector<std::string>{"Bonus:2:" + std::to_string(taken)}));
+  EXPECT_EQ(engine().FindObjectOfType<CoinManager>()->getSumCoin(), taken) << "banked once";
 }
 
 // Day 1 through the keys alone, on five seeds: the pilot wins most of them, holding the
@@ -355,6 +497,9 @@ TEST_F(PlayDayTest, AnEntityKillsTheIdleFatherAndTheGameRestartsTwoSecondsLater)
   auto* father = engine().FindObjectOfType<FatherGameControl>();
   ASSERT_NE(father, nullptr);
   EXPECT_FALSE(father->alive());
+  auto* status = engine().FindObjectOfType<FatherStatus>();
+  ASSERT_NE(status, nullptr);
+  double diedAt = status->sumDistance();
   // A run that ends waits for the end screen's stand-in: nothing reloads before 2 s.
   ASSERT_TRUE(RunUntil([&] { return Count("restart 1") == 1; }, 5));
   EXPECT_GE(now() - endedAt, 2.0 - 1e-6);
@@ -364,6 +509,15 @@ TEST_F(PlayDayTest, AnEntityKillsTheIdleFatherAndTheGameRestartsTwoSecondsLater)
   EXPECT_EQ(world()->loadedSceneName(), "MainScene");
   EXPECT_EQ(Count("end 1 defeat"), 1);
   EXPECT_EQ(Count("pass " + Num(SceneType::Night)), 0);
+  // The death went to the analytics service with his rounded distance.
+  int deaths = 0;
+  for (const auto& l : Analytics()) {
+    if (l["call"] != "eventValue" || l["name"] != "PlayDeath") continue;
+    ++deaths;
+    EXPECT_EQ(l["attributes"]["Level"], "L1");
+    EXPECT_EQ(l["value"], std::lrint(diedAt));
+  }
+  EXPECT_EQ(deaths, 1);
 
   game.reset();
   auto saved = PreferenceStore::Open((dir / "save").string());
