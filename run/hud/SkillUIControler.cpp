@@ -31,6 +31,7 @@ void SkillUIControler::Register() {
       .Field("numberSpriteArr", &SkillUIControler::numberSpriteArr)
       .Field("colorArr", &SkillUIControler::colorArr)
       .Field("clickImg", &SkillUIControler::clickImg)
+      .Field("anim", &SkillUIControler::anim)
       .Field("changeEnergyDurtion", &SkillUIControler::changeEnergyDurtion)
       .Field("useBoomChangeTiming", &SkillUIControler::useBoomChangeTiming)
       .Field("useBoomAnimDuraction", &SkillUIControler::useBoomAnimDuraction);
@@ -100,6 +101,8 @@ float SkillUIControler::GetCurrentShowTotalEnergy() const {
 void SkillUIControler::Start() {
   if (!anim)
     if (auto* a = GetComponent<LegacyAnimation>()) anim = a->GetHandle<LegacyAnimation>();
+  // The front bar is always drawn as a fill, whatever its document says.
+  if (Image* front = beforSlide.Get()) front->type = ImageType::Filled;
   subscriptions_.Clear();
   if (BoomManager* boom = boom_.Get()) {
     subscriptions_ += boom->OnBoomEnergyAdd.Subscribe([this](float) { OnBoomChanged(); });
