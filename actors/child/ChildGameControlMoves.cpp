@@ -419,7 +419,7 @@ void ChildGameControl::SetGrandmaShop(Handle<IGrandmaShop> shop) {
   bought_.Disconnect();
   grandmaShop_ = std::move(shop);
   if (IGrandmaShop* s = grandmaShop_.Get())
-    bought_ = s->OnBuySuccessInApoShop().Subscribe([this](const GameGoodsConfig& g) { OnBuySuccessInApoShop(g); });
+    bought_ = s->OnBuySuccessInApoShop.Subscribe([this](const GameGoodsConfig& g) { OnBuySuccessInApoShop(g); });
 }
 
 bool ChildGameControl::BuyGoods() {
@@ -449,9 +449,9 @@ bool ChildGameControl::TalkWithNPC() {
   if (!npc || !isSelectNPC) return false;
   auto* trigger = npc->GetComponent<IHideNpcTrigger>();
   if (!trigger) return false;
-  std::string buff = trigger->TouchNpcAndGetNpcBuff();
-  if (buff.empty() || trigger->hasShow()) return false;
-  if (UIControl* ui = c_.uiCtl.Get()) ui->OpenNPCUI(buff);
+  const NpcBuffInfo* offer = trigger->TouchNpcAndGetNpcBuff();
+  if (!offer || trigger->hasShow()) return false;
+  if (UIControl* ui = c_.uiCtl.Get()) ui->OpenNPCUI(offer->buffId);
   return true;
 }
 

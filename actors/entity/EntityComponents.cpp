@@ -16,6 +16,7 @@
 #include "actors/entity/Plumber.h"
 #include "actors/entity/ProjectileEffect.h"
 #include "actors/entity/Pumpkin.h"
+#include "actors/entity/ShowShadowTail.h"
 #include "actors/entity/TakeawayCarControl.h"
 #include "actors/entity/TractorCar.h"
 #include "actors/entity/WaterCarControler.h"
@@ -46,6 +47,7 @@ void RegisterEntityComponents() {
   BigCarBattleExpression::Register();
   ChangeSheepEffect::Register();
   EffectSpawn::Register();
+  ShowShadowTail::Register();
 }
 
 }  // namespace hw

@@ -23,17 +23,17 @@ class FakeShop : public Component, public IGrandmaShop {
   int GetGoodsSale(const GameGoodsConfig&) const override { return sale; }
   bool hasWatchTv() const override { return watched; }
   void SetHasWatchTv(bool value) override { watched = value; }
-  Event<const GameGoodsConfig&>& OnBuySuccessInApoShop() override { return bought; }
   bool watched = false;
-  Event<const GameGoodsConfig&> bought;
 };
 
 class FakeNpc : public Component, public IHideNpcTrigger {
  public:
-  std::string buff = "NPC_BUFF";
+  NpcBuffInfo offer{"NPC_BUFF", "npc/intro"};
+  bool offering = true;
   bool shown = false;
-  std::string TouchNpcAndGetNpcBuff() override { return buff; }
+  const NpcBuffInfo* TouchNpcAndGetNpcBuff() override { return offering ? &offer : nullptr; }
   bool hasShow() const override { return shown; }
+  void SetHasShow(bool value) override { shown = value; }
 };
 
 class ChildShopTest : public EntityFixture {
@@ -97,13 +97,13 @@ TEST_F(ChildShopTest, APurchasePaysTheSaleAndGrantsWhatTheRowGives) {
   shoes.goodsType = GoodsType::Shoes;
   shoes.buffId = "SHOES_BUFF";
   shoes.upgradePrice = 5;
-  shop->bought.Raise(shoes);
+  shop->OnBuySuccessInApoShop.Raise(shoes);
   EXPECT_EQ(coins->getRunCoin(), 23);
   EXPECT_TRUE(buffMgr->hasBuff("SHOES_BUFF"));
   EXPECT_EQ(status->getGoodsStatus(GoodsType::Shoes), 1);
   GameGoodsConfig mimi;
   mimi.goodsType = GoodsType::Mimi;
-  shop->bought.Raise(mimi);
+  shop->OnBuySuccessInApoShop.Raise(mimi);
   EXPECT_EQ(boom->boomNum(), 1) << "a Mimi is one bomb";
   EXPECT_EQ(status->getGoodsStatus(GoodsType::Mimi), 0) << "no upgrade price: no level";
   EXPECT_EQ(coins->getRunCoin(), 16);
@@ -120,7 +120,7 @@ TEST_F(ChildShopTest, TheHiddenNpcOffersItsBuffOnceWhileTheChildStandsAtIt) {
   npc->shown = true;
   EXPECT_FALSE(child->RunActionPipeline());
   npc->shown = false;
-  npc->buff.clear();
+  npc->offering = false;
   EXPECT_FALSE(child->RunActionPipeline());
   EXPECT_EQ(ui->npcUIOpenCount(), 1);
 }
