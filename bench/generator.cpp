@@ -1,13 +1,21 @@
 // The event generator at its highest speed level: 60 s of game time of a level built by
-// code (generator, a walking father, one template per road-entity kind), headless.
-// Reported as simulated seconds per wall second.
+// code (generator, a walking father) that releases every road-entity kind from its shipped
+// template, each behaving as its kind, headless. Reported as simulated seconds per wall second.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
+#include <string>
 
+#include "actors/entity/CommonCar.h"
+#include "actors/entity/EntityComponents.h"
+#include "app/lib/GameApp.h"
+#include "engine/anim/AnimRegistration.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderTypes.h"
 #include "foundation/contracts/IGameProgress.h"
 #include "foundation/factory/PrefabPool.h"
 #include "run/event/BigCarEventModule.h"
@@ -27,6 +35,15 @@ using namespace hw;
 
 constexpr int kTopSpeedLevel = 7;
 constexpr float kEntityLifetime = 8;
+
+// As bench_day finds it: the app's lookup, else the repository this file is in.
+std::string AssetsDir() {
+  namespace fs = std::filesystem;
+  std::string found = app::FindAssetsDir({});
+  std::error_code ec;
+  if (fs::exists(fs::path(found) / "scenes", ec)) return found;
+  return (fs::path(__FILE__).parent_path().parent_path() / "assets").string();
+}
 
 class BenchRun : public IEventRunContext {
  public:
@@ -79,15 +96,6 @@ class BenchFather : public Component, public IFatherGameControl {
   }
 };
 
-class BenchEntity : public Component, public IRoadEntity {
- public:
-  CarType kind = CarType::None;
-  VectorEvent side = VectorEvent::None;
-  CarType GetCarType() const override { return kind; }
-  bool HasStatic() const override { return false; }
-  void SetVectorEvent(VectorEvent v) override { side = v; }
-};
-
 class BenchProgress : public IGameProgress {
  public:
   std::set<SceneType> scenes{SceneType::Night};
@@ -99,6 +107,11 @@ class BenchProgress : public IGameProgress {
 };
 
 void BM_GeneratorTopSpeedLevel60s(benchmark::State& state) {
+  const std::string assets = AssetsDir();
+  RegisterEntityComponents();
+  RegisterPhysicsComponents();
+  RegisterRenderTypes();
+  RegisterAnimComponents();
   double simulated = 0;
   double wall = 0;
   for (auto _ : state) {
@@ -117,18 +130,8 @@ void BM_GeneratorTopSpeedLevel60s(benchmark::State& state) {
     }
     run->rates = SceneDiffcultyInfo(SceneType::Night, 1, rates);
 
+    engine.SetAssetsDir(assets);
     auto* pool = engine.CreateGameObject("PrefabPool")->AddComponent<PrefabPool>();
-    for (const auto& entry : EnumNames<CarType>::entries) {
-      auto index = PrefabPool::CarEntry(entry.value);
-      if (!index) continue;
-      CarType kind = entry.value;
-      engine.RegisterPrefab(pool->prefabs[*index], [&engine, kind](GameObject& g) {
-        g.SetTag("Car");
-        g.AddComponent<BenchEntity>()->kind = kind;
-        // Stands in for the entities' own removal behind the father.
-        engine.Destroy(&g, kEntityLifetime);
-      });
-    }
     engine.RegisterPrefab(pool->plane, [&engine](GameObject& g) { engine.Destroy(&g, kEntityLifetime); });
     for (const std::string& item : pool->items) engine.RegisterPrefab(item, [](GameObject&) {});
 
@@ -151,13 +154,24 @@ void BM_GeneratorTopSpeedLevel60s(benchmark::State& state) {
         std::make_shared<GameEventMgr::PlaneEventModule>(fatherIf, nullptr, nullptr, poolPtr, statusIf, progress);
     c.bigCarModule = std::make_shared<GameEventMgr::BigCarEventModule>(statusIf);
     mgr->SetCollaborators(std::move(c));
+    auto modes = std::make_shared<GameModeMgr>();
+    // The level's injection, done by hand: each new entity meets the father before its first start.
+    auto wire = [&] {
+      for (CommonCar* car : engine.FindObjectsOfType<CommonCar>())
+        if (!car->hasStarted())
+          car->SetCollaborators({}, father->GetHandle<IFatherGameControl>(), {}, {}, {}, pool->GetHandle<PrefabPool>(),
+                                modes);
+    };
     engine.Step();
     run->startEvent.Raise();
     mgr->OnSwitch();
 
     const int frames = static_cast<int>(60.0 / Time::kHeadlessFrameTime);
     const auto begin = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) engine.Step();
+    for (int i = 0; i < frames; ++i) {
+      engine.Step();
+      wire();
+    }
     const auto end = std::chrono::steady_clock::now();
     wall += std::chrono::duration<double>(end - begin).count();
     simulated += frames * static_cast<double>(Time::kHeadlessFrameTime);

@@ -23,12 +23,16 @@
 #include "foundation/audio/AudioTypes.h"
 #include "foundation/channel/ChannelModuleInstaller.h"
 #include "foundation/channel/ClientSetting.h"
+#include "foundation/debug/DebugTypes.h"
 #include "foundation/factory/FactoryComponents.h"
 #include "foundation/i18n/LocalizationTypes.h"
 #include "foundation/resource/ResourceMgr.h"
 #include "foundation/store/LocalStore.h"
 #include "foundation/ui/FoundationUiTypes.h"
+#include "progression/achievement/AchievementSetting.h"
+#include "progression/npc/NpcTypes.h"
 #include "progression/screens/ScreenTypes.h"
+#include "progression/shop/ShopTypes.h"
 #include "progression/widgets/WidgetTypes.h"
 #include "run/RunComponents.h"
 #include "run/camera/CameraControlTypes.h"
@@ -42,6 +46,8 @@
 #include "startup/CommonLevelInstaller.h"
 #include "startup/ProjectContextInstaller.h"
 #include "startup/StartupComponents.h"
+#include "tutorial/TutorialComponents.h"
+#include "tutorial/config/TutorialSetting.h"
 
 namespace hw::startup {
 
@@ -55,6 +61,7 @@ void RegisterComponentTypes() {
   RegisterCameraTypes();
   di::RegisterComponents();
   RegisterFoundationUiTypes();
+  RegisterFoundationDebugTypes();
   RegisterBoneAnimationComponents();
   RegisterLocalizationTypes();
   AudioTypes::Register();
@@ -70,9 +77,12 @@ void RegisterComponentTypes() {
   RegisterChildComponents();
   RegisterFatherComponents();
   RegisterWidgetTypes();
+  RegisterShopTypes();
+  RegisterNpcTypes();
   RegisterEventComponents();
   RegisterTriggerComponents();
   RegisterDirectorComponents();
+  RegisterTutorialComponents();
 }
 
 void RegisterScenes(Engine& engine) {
@@ -103,9 +113,11 @@ ProjectContext& BuildProjectContext(Engine& engine, std::shared_ptr<PreferenceSt
   if (store) LocalStore::SetStore(store);
   RegisterComponentTypes();
   InstallerRegistry::Of(engine).Register<CommonLevelInstaller>(CommonLevelInstaller::kName);
-  // The desktop build's channel module, unless a build or a test registered its own.
+#ifdef HW_CHANNEL_MODULE
+  // The desktop build holds the channel module, so play and tests see what would be sent.
   if (!InstallerRegistry::Of(engine).Has(IChannelModule::kName))
     InstallerRegistry::Of(engine).Register<ChannelModuleInstaller>(IChannelModule::kName);
+#endif
   RegisterScenes(engine);
 
   Resources& resources = SharedResources(engine);
@@ -117,6 +129,8 @@ ProjectContext& BuildProjectContext(Engine& engine, std::shared_ptr<PreferenceSt
   installer->resMgr = resMgr->GetHandle<ResourceMgr>();
   installer->clientSetting = ClientSetting::Load(resources);
   installer->dayLevelSetting = ReadDayLevels(resources);
+  installer->tutorialSetting = TutorialSetting::Load(resources);
+  installer->achievementSetting = AchievementSetting::Load(resources);
   installer->store = store ? store : LocalStore::Store();
   di::AttachToEngine(engine, *project);
   return *project;

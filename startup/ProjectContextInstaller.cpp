@@ -18,7 +18,10 @@
 #include "foundation/store/LocalStore.h"
 #include "foundation/timer/TimerMgr.h"
 #include "foundation/timer/TimerUtil.h"
+#include "foundation/user/UserInfo.h"
+#include "progression/achievement/AchievementSetting.h"
 #include "run/daylevel/DayLevelSetting.h"
+#include "tutorial/config/TutorialSetting.h"
 
 namespace hw {
 
@@ -36,9 +39,15 @@ void ProjectContextInstaller::InstallBindings(Container& container) {
   container.BindInstance(std::make_shared<GameUpgrade>(*save));
 
   // The settings assets, parsed once per process.
+  if (!tutorialSetting) tutorialSetting = std::make_shared<TutorialSetting>();
+  tutorialSetting->Initialize();
+  container.Bind<ITutorialSetting>().To<TutorialSetting>().FromInstance(tutorialSetting);
   if (!dayLevelSetting) dayLevelSetting = std::make_shared<DayLevelSetting>();
   dayLevelSetting->Initialize();
   container.Bind<IDayLevelSetting>().To<DayLevelSetting>().FromInstance(dayLevelSetting);
+  if (!achievementSetting) achievementSetting = std::make_shared<AchievementSetting>();
+  achievementSetting->Initialize();
+  container.Bind<IAchievementSetting>().To<AchievementSetting>().FromInstance(achievementSetting);
 
   // The resource manager behind its facade.
   if (ResourceMgr* mgr = resMgr.Get()) {
@@ -47,6 +56,9 @@ void ProjectContextInstaller::InstallBindings(Container& container) {
   } else {
     log::Warn("[ProjectContextInstaller].[InstallBindings]: no resource manager is set; ResourceUtil stays empty");
   }
+
+  // The player's identity; its keys are made at the first level's injection.
+  container.Bind<UserInfo>().AsSingle().NonLazy();
 
   // Sound, on its own object that lives with the project context.
   container.Bind<AudioMgr>().FromNewComponentOnNewGameObject().AsSingle().NonLazy();

@@ -10,17 +10,21 @@
 
 namespace hw {
 
+class AchievementSetting;
 class ClientSetting;
 class DayLevelSetting;
 class GameObject;
 class PreferenceStore;
 class ResourceMgr;
+class TutorialSetting;
 
 class ProjectContextInstaller : public MonoInstaller {
  public:
   Handle<ResourceMgr> resMgr;
   std::shared_ptr<ClientSetting> clientSetting;
   std::shared_ptr<DayLevelSetting> dayLevelSetting;
+  std::shared_ptr<TutorialSetting> tutorialSetting;
+  std::shared_ptr<AchievementSetting> achievementSetting;
   // The save the reset works on; the LocalStore facade's store when unset.
   std::shared_ptr<PreferenceStore> store;
 

@@ -7,11 +7,12 @@
 #include "engine/data/Resources.h"
 #include "engine/di/Container.h"
 #include "foundation/contracts/IUserBehaviorUpload.h"
-#include "foundation/ui/NotifyMgrStandIn.h"
-#include "foundation/ui/ScreenMessageMgr.h"
-#include "progression/achievement/AchievementMgrStandIn.h"
-#include "progression/directory/DirectoryMgrStandIn.h"
+#include "foundation/notice/NotifyMgr.h"
+#include "progression/achievement/AchievementMgr.h"
+#include "progression/directory/DirectoryConfig.h"
+#include "progression/directory/DirectoryMgr.h"
 #include "progression/equip/EquipStore.h"
+#include "progression/npc/NpcBuffConfig.h"
 #include "progression/progress/GameProgressListenExecuter.h"
 #include "progression/progress/GameProgressMgr.h"
 #include "progression/progress/GameProgressSetting.h"
@@ -24,7 +25,8 @@
 #include "run/level/GameModeMgr.h"
 #include "run/world/GameWorld.h"
 #include "startup/NetStatusSide.h"
-#include "tutorial/TutorialMgrStandIn.h"
+#include "tutorial/config/ITutorialSetting.h"
+#include "tutorial/record/TutorialMgr.h"
 
 namespace hw {
 
@@ -32,7 +34,8 @@ SystemSceneInstaller::SystemSceneInstaller()
     : itemConfig(ItemConfig::kDefaultFile),
       gameProgressSetting(GameProgressSetting::kDefaultFile),
       equipStoreConfig(EquipStoreConfig::kDefaultFile),
-      upgradeStoreConfig(UpgradeStoreConfig::kDefaultFile) {}
+      upgradeStoreConfig(UpgradeStoreConfig::kDefaultFile),
+      directoryConfig(DirectoryConfig::kDefaultFile) {}
 
 Resources& SystemSceneInstaller::resources() {
   if (auto* shared = engine().GetService<Resources>()) return *shared;
@@ -56,12 +59,15 @@ void SystemSceneInstaller::InstallBindings(Container& container) {
   container.BindInstance(EquipStoreConfig::Load(resources(), equipStoreConfig));
   container.BindInstance(UpgradeStoreConfig::Load(resources(), upgradeStoreConfig));
   container.Bind<IEquipStore>().To<EquipStore>().AsSingle().NonLazy();
+  container.Bind<INotifyMgr>().To<NotifyMgr>().AsSingle().NonLazy();
   container.Bind<IUpgradeStore>().To<UpgradeStore>().AsSingle().NonLazy();
-  container.Bind<IAchievementMgr>().To<AchievementMgrStandIn>().AsSingle().NonLazy();
-  container.Bind<INotifyMgr>().To<NotifyMgrStandIn>().AsSingle();
-  container.Bind<IDirectoryMgr>().To<DirectoryMgrStandIn>().AsSingle().NonLazy();
+  container.Bind<IAchievementMgr>().To<AchievementMgr>().AsSingle().NonLazy();
+  container.Bind<IDirectoryConfig>().To<DirectoryConfig>().FromInstance(
+      DirectoryConfig::Load(resources(), directoryConfig));
+  container.Bind<IDirectoryMgr>().To<DirectoryMgr>().AsSingle().NonLazy();
+  container.BindInstance(NpcBuffConfig::Load(resources()));
   container.Bind<IRepository>().To<Repository>().AsSingle().NonLazy();
-  container.Bind<ITutorialMgr>().To<TutorialMgrStandIn>().AsSingle().NonLazy();
+  container.Bind<ITutorialMgr>().To<TutorialMgr>().AsSingle().NonLazy();
   container.Bind<IGameModeMgr>().To<GameModeMgr>().AsSingle().NonLazy();
 
   if (sets) container.Bind<IDifficultyProvider, GameDiffcultySettingSet>().FromInstance(*sets);
@@ -76,8 +82,6 @@ void SystemSceneInstaller::InstallBindings(Container& container) {
   // declares it comes first.
   container.Bind<IGameWorld>().To<GameWorld>().FromComponentInHierarchy().AsSingle();
 
-  // The screen tips, reached by the end screen and the ad offers.
-  container.Bind<ScreenMessageMgr>().FromNewComponentOnNewGameObject().AsSingle();
   // The tunnel's network re-check.
   container.Bind<NetStatusSide>().AsSingle().NonLazy();
 }

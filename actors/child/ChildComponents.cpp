@@ -1,11 +1,15 @@
 #include "actors/child/ChildComponents.h"
 
+#include "actors/child/BuffShowDispose.h"
 #include "actors/child/Child.h"
 #include "actors/child/ChildEffectState.h"
 #include "actors/child/ChildEquipStatus.h"
 #include "actors/child/ChildGameControl.h"
 #include "actors/child/ChildStateControl.h"
 #include "actors/child/ChildStatus.h"
+#include "actors/child/EquipMix.h"
+#include "actors/child/EquipVisualsComponent.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/ComponentRegistry.h"
 #include "run/bomb/BoomManager.h"
 #include "run/buff/BuffManager.h"
@@ -15,6 +19,11 @@ namespace hw {
 
 void RegisterChildComponents() {
   auto& r = ComponentRegistry::Instance();
+  BuffShowDispose::Register();
+  EquipMix::Register();
+  r.Register<EquipVisualsComponent>("EquipVisualsComponent")
+      .Field("skeletonRenderer", &EquipVisualsComponent::skeletonRenderer)
+      .Field("templateSkinName", &EquipVisualsComponent::templateSkinName);
   r.Register<ChildGameControl>("ChildGameControl")
       .Field("beatbackSpeed", &ChildGameControl::beatbackSpeed)
       .Field("boomCD", &ChildGameControl::boomCD)
@@ -29,6 +38,7 @@ void RegisterChildComponents() {
       .Field("sheepEffectPrefab", &ChildGameControl::sheepEffectPrefab)
       .Field("basketballEffectPrefab", &ChildGameControl::basketballEffectPrefab)
       .Field("cartBuckle", &ChildGameControl::cartBuckle)
+      .Field("cartConfrontEffect", &ChildGameControl::cartConfrontEffect)
       .Field("cartGetOffMoveDistance", &ChildGameControl::cartGetOffMoveDistance)
       .Field("kickCD", &ChildGameControl::kickCD)
       .Field("kickBigCarCD", &ChildGameControl::kickBigCarCD);

@@ -17,7 +17,10 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/di/BindsAs.h"
+#include "foundation/debug/HitboxDebug.h"
 #include "foundation/types/GameTypes.h"
+#include "run/tables/BuffEffectType.h"
 
 namespace hw {
 
@@ -45,10 +48,18 @@ class LevelControl;
 class PlayerInput;
 class PrefabPool;
 class GameSetting;
+class ScreenMessageMgr;
 class UIControl;
 class BoomManager;
+class BuffManager;
+class IBigCar;
+class IStepOnEntity;
+class IGrandmaShop;
+struct GameGoodsConfig;
 
-class ChildGameControl : public Component, public IChildGameControl {
+class ChildGameControl : public Component,
+                         public BindsAs<ChildGameControl, IChildGameControl>,
+                         public IChildGameControl {
  public:
   // An action handler; two registrations are the same when they hold the same handler.
   using ActionHandler = std::shared_ptr<const std::function<bool()>>;
@@ -91,6 +102,9 @@ class ChildGameControl : public Component, public IChildGameControl {
   std::string sheepEffectPrefab;
   std::string basketballEffectPrefab;
   Handle<GameObject> cartBuckle;
+  // Shown and scaled with the tug of war during the big-car confrontation.
+  Handle<GameObject> cartConfrontEffect;
+  Handle<IBigCar> bigCarTarget;
   float cartGetOffMoveDistance = 8;
   std::array<float, 3> inputTime{0, 0, 0};
   DirectEnum inputDirect = DirectEnum::None;
@@ -115,12 +129,15 @@ class ChildGameControl : public Component, public IChildGameControl {
     Handle<GameDataMgr> gameDataMgr;
     Handle<LevelControl> levelCtl;
     Handle<UIControl> uiCtl;
+    Handle<ScreenMessageMgr> screenMessageMgr;
     Handle<PlayerInput> playerInput;
     Handle<CameraControl> cameraCtl;
     Handle<GameWorld> game;
     std::shared_ptr<IDirectoryMgr> directoryMgr;
     std::shared_ptr<IGameModeMgr> gameModeMgr;
     Handle<GameEventMgr> eventMgr;
+    // Injected for debugging; the controller draws no markers.
+    std::shared_ptr<HitboxDebug::Pool> hitboxDebugPool;
     // The level's factory: the child's effects, the pocket and dropped caps are made through it.
     Handle<PrefabPool> factory;
     // The support and spit catch band (units from the father, both ends included).
@@ -161,6 +178,11 @@ class ChildGameControl : public Component, public IChildGameControl {
   // Runs the handlers in order until one acts; none: the invalid-press sound.
   bool RunActionPipeline();
 
+  // The level's grandma shop; none: buying and the TV do nothing.
+  void SetGrandmaShop(Handle<IGrandmaShop> shop);
+  // The shop's purchase report: pay, buff, equipment, goods level, bomb.
+  void OnBuySuccessInApoShop(const GameGoodsConfig& goods);
+
   // ---- operations
   void FixPosition(float x, float y, float z);
   void TurnToFather();
@@ -178,6 +200,23 @@ class ChildGameControl : public Component, public IChildGameControl {
   bool InteractTrigger();
   // The kick's hit frame (also the cart sprint's crash).
   void KickHit();
+
+  // The bomb routine (bomb key, the HUD's bomb gauge) and the blast at the clip's frame.
+  void ThrowBoom();
+  void BeginBoom(bool isConsumeBoom);
+  // The blast of a support under a SupportBoom buff: no bomb spent.
+  void SupportBoom();
+  // The box of the bomb's blast, around the father.
+  static std::pair<Vec2, Vec2> BoomBox(Vec3 fatherPos) { return FatherBox(fatherPos, kBoomWidth); }
+  static constexpr float kBoomWidth = 60;
+  // A thrown bomb whose blast frame has not come yet.
+  bool boomPending() const { return boomPending_; }
+  // The cart sprint's start and end, on the buff manager's events for SprintByCart.
+  void OnAddNewBuff(BuffEffectType type);
+  void OnCleanUpBuff(BuffEffectType type);
+  // A revive (a new cart sprint) and the run's end.
+  void OnResurgence();
+  void OnEndGame(bool victory);
 
   // The pick-ups, on the first contact step and each later one: a cap from the top of its
   // first arc on, an item while the father lives. Each is taken once: taking it
@@ -205,6 +244,7 @@ class ChildGameControl : public Component, public IChildGameControl {
   void Update() override;
   void OnTriggerEnter2D(Collider2D& other) override;
   void OnTriggerStay2D(Collider2D& other) override;
+  void OnTriggerExit2D(Collider2D& other) override;
 
  private:
   int Facing() const { return moveDirect() == DirectEnum::Right ? 1 : -1; }
@@ -212,9 +252,19 @@ class ChildGameControl : public Component, public IChildGameControl {
   void Move(float dt);
   void ClampToFather();
   void Beatback(float dt);
-  void ThrowBoom();
-  void BeginBoom(bool isConsumeBoom);
   void RushToFather(float dt);
+  void StartSprint();
+  void CrashBigCar(float dt);
+  void StartBigCarFight(IBigCar& car);
+  void KickBigCarOnce();
+  void OnBigCarFinish(bool victory);
+  void DropPendingBoom();
+  void WalkIntoShop();
+  void LeaveShopWalk();
+  void TweenWalk(Vec3 toPos, Vec3 toScale);
+  void StepTween(float dt);
+  BuffManager* BuffMgr() const;
+  Vec3 FatherPos() const;
   void RideCart(float dt);
   void PickDadOnCart();
   bool EnterShop();
@@ -239,6 +289,17 @@ class ChildGameControl : public Component, public IChildGameControl {
   Event<> pickDadOnCart_;
   Event<SupportDegree> supportDad_;
   Handle<IBigCarBattleMgr> bigCarBattleMgr_;
+  ScopedConnection bigCarFinish_;
+  Handle<IGrandmaShop> grandmaShop_;
+  ScopedConnection bought_;
+  bool boomPending_ = false;
+  bool boomClipSeen_ = false;
+  // The shop walk: position and scale tweened over one second.
+  struct Walk {
+    bool active = false;
+    float t = 0;
+    Vec3 fromPos, toPos, fromScale, toScale;
+  } walk_;
   Handle<BoxCollider2D> boxCollider2D_;
   Collaborators c_;
   // The kick flash's look: a source of its own, so a kick never shifts the road's draws.

@@ -8,6 +8,7 @@
 #include "actors/child/ChildStatus.h"
 #include "actors/child/ISupportableFather.h"
 #include "actors/entity/CarParts.h"
+#include "actors/entity/ChangeSheepEffect.h"
 #include "actors/entity/ICar.h"
 #include "actors/entity/IDestoryableEntity.h"
 #include "engine/core/Engine.h"
@@ -131,11 +132,13 @@ void ChildGameControl::KickHit() {
     }
     entity->Hit(this, false, false);
     if (!handle.Get() || !entity->hasDeath()) continue;
-    if (!changePrefab->empty() && engine().HasPrefab(*changePrefab))
-      if (GameObject* fx = engine().Instantiate(*changePrefab)) {
-        fx->transform().SetLocalScale({entity->transform().localScale().x, 1, 1});
-        fx->transform().SetPosition({at.x, at.y + 0.6f, at.z});
-      }
+    PrefabPool* factory = c_.factory.Get();
+    GameObject* fx = factory && !changePrefab->empty() ? factory->InstantiateByPrefab(*changePrefab) : nullptr;
+    if (fx) {
+      if (auto* animal = fx->GetComponent<ChangeAnimalEffect>()) animal->target = entity->gameObject().GetHandle();
+      fx->transform().SetLocalScale({entity->transform().localScale().x, 1, 1});
+      fx->transform().SetPosition({at.x, at.y + 0.6f, at.z});
+    }
     if (c_.directoryMgr) c_.directoryMgr->unlockNewDirectory(sheep ? DirectoryEnum::Sheep : DirectoryEnum::BasketBall);
   }
   if (targetEnemies.empty()) return;
@@ -180,6 +183,7 @@ bool ChildGameControl::Support() {
         if (GameEventMgr* events = c_.eventMgr.Get()) events->occurPlaneImmediately();
     }
   }
+  if (buffs && buffs->HasBuff(BuffEffectType::SupportBoom)) SupportBoom();
   return true;
 }
 

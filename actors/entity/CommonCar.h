@@ -50,7 +50,8 @@ class CommonCar : public Component, public ICar, public IRoadEntity {
   float warningRange = 6.5f;
   bool isKickRetainObject = false;
   bool isAttackBoxSelf = true;
-  float coinPosY = 6;
+  // Caps land where the child can walk over them: our road is at height 0.
+  float coinPosY = 0.6f;
 
   CarState carState = CarState::Normal;
   Event<> onCarDestroyed;

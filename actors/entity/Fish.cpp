@@ -62,6 +62,7 @@ void Fish::destroyCar(IMoveable* moveComp, bool hasBoom, bool hasDeathAnim) {
   if (BodyPosition(body)) transform().SetPosition({body.x, body.y - 2, body.z});
   if (auto* player = boneAnimationDispose.Get()) player->Stop(kAttackAction);
   CommonCar::destroyCar(moveComp, hasBoom, hasDeathAnim);
+  if (auto* stats = gameDataMgr.Get()) stats->AddKickFishCount();
   if (!hasDeathAnim) return;
   if (ProjectileEffect* fx = hitEffect.Get()) {
     fx->direct = moveDirect() == DirectEnum::Left ? DirectEnum::Right : DirectEnum::Left;

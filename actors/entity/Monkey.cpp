@@ -52,6 +52,7 @@ void Monkey::destroyCar(IMoveable* moveComp, bool hasBoom, bool hasDeathAnim) {
   CommonCar::destroyCar(moveComp, hasBoom, hasDeathAnim);
   if (hasDeathAnim)
     if (auto* anim = monkeyStateControl.Get()) anim->Hit();
+  if (auto* stats = gameDataMgr.Get()) stats->AddKickMonkeyCount();
 }
 
 }  // namespace hw

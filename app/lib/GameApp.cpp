@@ -22,6 +22,7 @@
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/input/SdlEventPump.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/platform/PlatformSdks.h"
 #include "engine/render/HeadlessBackend.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
@@ -106,6 +107,8 @@ bool GameApp::Init(std::unique_ptr<RenderBackend> given) {
   std::filesystem::create_directories(dataDir, ec);
   if (ec) log::Warn("[GameApp].[Init]: cannot create the save folder ", dataDir, ": ", ec.message());
   store_ = PreferenceStore::Open(dataDir);
+  // The outside services' desktop stand-ins write what would be sent beside the save.
+  PlatformSdks::Install(*engine_, dataDir);
   LocalStore::SetStore(store_);
 
   if (!InstallEngineLayers(std::move(given))) return false;

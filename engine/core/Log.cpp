@@ -3,14 +3,27 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
-#include <atomic>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace hw::log {
 namespace {
 Level g_level = Level::Info;
 int g_warnings = 0;
 std::string g_lastWarning;
+std::vector<std::pair<int, Sink>> g_sinks;
+int g_nextSink = 1;
+bool g_inSink = false;
+
+void Notify(Level level, std::string_view text) {
+  // A sink that warns about itself (an unwritable file) must not feed itself forever.
+  if (g_inSink || g_sinks.empty()) return;
+  g_inSink = true;
+  auto sinks = g_sinks;  // a sink may remove itself
+  for (const auto& [id, sink] : sinks) sink(level, text);
+  g_inSink = false;
+}
 
 spdlog::logger& Logger() {
   static std::shared_ptr<spdlog::logger> logger = [] {
@@ -44,6 +57,7 @@ void Write(Level level, std::string_view text) {
     ++g_warnings;
     g_lastWarning = std::string(text);
   }
+  Notify(level, text);
   // Warnings and errors always reach the log, whatever the level.
   if (level < Level::Warn && level < g_level) return;
   if (g_level == Level::Off && level < Level::Error) return;
@@ -64,6 +78,16 @@ void Write(Level level, std::string_view text) {
       Logger().error("{}", text);
       break;
   }
+}
+
+int AddSink(Sink sink) {
+  int id = g_nextSink++;
+  g_sinks.emplace_back(id, std::move(sink));
+  return id;
+}
+
+void RemoveSink(int id) {
+  std::erase_if(g_sinks, [id](const auto& s) { return s.first == id; });
 }
 
 int WarningCount() { return g_warnings; }

@@ -1,6 +1,7 @@
 #pragma once
 // Logging. Texts are passed as arguments and concatenated, never used as format strings,
 // so a message holding '{' or '%' from data cannot break the log.
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -14,6 +15,12 @@ Level GetLevel();
 // Parses "trace", "debug", "info", "warn", "error", "off"; false when unknown.
 bool ParseLevel(std::string_view text, Level& out);
 void Write(Level level, std::string_view text);
+
+// A listener that sees every line written (whatever reaches Write, before the level filter
+// of the console). A line a sink writes itself is not handed to the sinks again.
+using Sink = std::function<void(Level, std::string_view)>;
+int AddSink(Sink sink);  // returns an id for RemoveSink
+void RemoveSink(int id);
 
 // Tests can count warnings without scraping stderr.
 int WarningCount();

@@ -14,6 +14,8 @@ class ChannelModuleInstaller : public Installer, public IChannelModule {
 
  private:
   static void InstallAds(Container& container, GameObject& sceneObject);
+  static void InstallAnalytics(Container& container);
+  static void StartCrashReporter(Container& container);
 };
 
 }  // namespace hw

@@ -19,8 +19,8 @@ constexpr const char* kChildTag = "Player";
 }  // namespace
 
 void BottleCap::InitDP(Container& container) {
-  SetCollaborators(HandleOf(container.TryResolve<CameraControl>()), HandleOf(container.TryResolve<IFatherGameControl>()),
-                   HandleOf(container.TryResolve<BuffManager>()));
+  SetCollaborators(HandleOf(container.TryResolve<CameraControl>()),
+                   HandleOf(container.TryResolve<IFatherGameControl>()), HandleOf(container.TryResolve<BuffManager>()));
 }
 
 void BottleCap::SetCollaborators(Handle<CameraControl> camera, Handle<IFatherGameControl> father,
@@ -66,9 +66,7 @@ float BottleCap::GetParabolaVerticalSpeed(float now) const {
   return g * (riseTime - kArcShortening * static_cast<float>(jumpCount)) - g * (now - jumpBeginTime);
 }
 
-void BottleCap::Update() {
-  Step(static_cast<float>(engine().time().time()), engine().time().deltaTime());
-}
+void BottleCap::Update() { Step(static_cast<float>(engine().time().time()), engine().time().deltaTime()); }
 
 void BottleCap::Step(float now, float dt) {
   if (state != BottleCapState::None) {

@@ -7,7 +7,7 @@ namespace hw {
 class INpcOfferWindow {
  public:
   virtual ~INpcOfferWindow() = default;
-  virtual void setInfo(int buffId, const std::string& intro) = 0;
+  virtual void setInfo(const std::string& buffId, const std::string& intro) = 0;
 };
 
 }  // namespace hw

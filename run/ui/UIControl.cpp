@@ -149,10 +149,12 @@ void UIControl::CloseGrandmaShopUI() {
 }
 
 void UIControl::OpenDayUI() {
+  ++dayUIOpenCount_;
   if (BaseUI* banner = dayUI.Get()) banner->Show(true);
 }
 
 void UIControl::OpenNPCUI(const NpcBuffInfo* buffInfo) {
+  ++npcUIOpenCount_;
   if (LevelControl* level = levelCtl_.Get()) level->EnterHideNpc();
   BaseUI* window = NPCUI.Get();
   if (!window) return;
@@ -225,6 +227,10 @@ void UIControl::OnGameEndCB(int, bool victory, bool hasFirstPass) {
 void UIControl::OnGameResurgenceCB() {
   if (EndUI* end = endUI.Get()) end->Hide(false);
   SetPlayUIActive(true);
+}
+
+void UIControl::HideStartUI() {
+  if (BaseUI* start = startUI.Get()) start->gameObject().SetActive(false);
 }
 
 }  // namespace hw

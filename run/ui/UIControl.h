@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "foundation/ui/BaseUI.h"
+#include "run/trigger/IHideNpcTrigger.h"
 
 namespace hw {
 
@@ -23,12 +24,6 @@ class LevelControl;
 enum class CameraType;
 
 enum class UIName { PausUI = 0, HelpUI = 1 };
-
-// The hidden NPC's offer, as the child hands it over.
-struct NpcBuffInfo {
-  int buffId = 0;
-  std::string intro;
-};
 
 class UIControl : public BaseUI {
  public:
@@ -81,7 +76,12 @@ class UIControl : public BaseUI {
   void onCloseHelpUI(GameObject& tapped);
   void HidePlayUI();
   void EnablePlayUI();
+  // The start screen goes at once, without its closing animation.
+  void HideStartUI();
   void playClickBtnCommonAudio();
+  // How often the day banner and the NPC window were asked for (tutorial and shop checks).
+  int dayUIOpenCount() const { return dayUIOpenCount_; }
+  int npcUIOpenCount() const { return npcUIOpenCount_; }
 
  protected:
   void OnCreated() override;
@@ -97,6 +97,8 @@ class UIControl : public BaseUI {
   Handle<GameWorld> game_;
   Handle<CameraControl> cameraCtl_;
   bool inShop_ = false;
+  int dayUIOpenCount_ = 0;
+  int npcUIOpenCount_ = 0;
   ScopedConnection gameEnd_;
   ScopedConnection gameStart_;
   ScopedConnection resurgence_;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -28,20 +29,31 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/PreferenceStore.h"
+#include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/AnalyticsSdkStandIn.h"
+#include "engine/platform/CrashReporterStandIn.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/boot/GameUpgrade.h"
+#include "foundation/contracts/IAchievementMgr.h"
+#include "foundation/store/LocalStore.h"
 #include "foundation/types/GameTypes.h"
+#include "foundation/ui/ScreenMessageMgr.h"
 #include "foundation/ui/StartButton.h"
+#include "foundation/user/UserInfo.h"
+#include "progression/achievement/AchievementMgr.h"
 #include "progression/equip/EquipStore.h"
 #include "progression/screens/StartUI.h"
 #include "run/camera/CameraControl.h"
 #include "run/camera/CameraEntity.h"
+#include "run/coin/CoinManager.h"
 #include "run/daylevel/DayLevelMgr.h"
 #include "run/daylevel/LevelStore.h"
+#include "run/hud/GameBottleCapUI.h"
 #include "run/stats/GameDataMgr.h"
 #include "run/ui/EndGameRewarUI.h"
 #include "run/ui/EndUI.h"
@@ -50,6 +62,7 @@
 #include "run/ui/UIControl.h"
 #include "run/world/GameWorld.h"
 #include "tests/play/ChildPilot.h"
+#include "tests/run/world/RunFakes.h"
 #include "tests/support/TestAssets.h"
 
 namespace hw {
@@ -231,6 +244,30 @@ class PlayDayTest : public ::testing::Test {
 
   int Count(const std::string& line) const { return static_cast<int>(std::count(trace.begin(), trace.end(), line)); }
 
+  // The analytics stand-in's lines, as written so far.
+  std::vector<nlohmann::json> Analytics() const {
+    std::vector<nlohmann::json> out;
+    std::ifstream in(dir / "save" / AnalyticsSdkStandIn::kFileName);
+    for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
+    return out;
+  }
+  // Each line shortened to what a reader checks: the call, the name, and for level events
+  // the victory flag.
+  static std::vector<std::string> Summary(const std::vector<nlohmann::json>& lines) {
+    std::vector<std::string> out;
+    for (const auto& l : lines) {
+      std::string call = l.value("call", "");
+      if (call == "logEnabled" || call == "exceptionCatching") continue;
+      std::string line = call;
+      if (call == "start") line += std::string(l.value("appKeySet", true) ? " key" : " no key");
+      if (call == "event" || call == "eventValue") line += " " + l.value("name", "");
+      if (l.contains("attributes") && l["attributes"].contains("victory"))
+        line += " " + l["attributes"]["victory"].get<std::string>();
+      out.push_back(line);
+    }
+    return out;
+  }
+
   static LevelData DayRecord(PreferenceStore& store, int day) {
     auto json = nlohmann::json::parse(store.GetString(LevelStore::StoreKey, "{\"store\":[]}"));
     for (const auto& e : json["store"])
@@ -300,6 +337,16 @@ TEST_F(PlayDayTest, TheHeadlessCommandRunsThirtySecondsAndLeavesTheSave) {
   EXPECT_NE(app.engine().scenes().GetSceneByName("MainScene"), nullptr);
 }
 
+TEST_F(PlayDayTest, TheBackKeyTwiceWithinTwoSecondsQuitsTheGame) {
+  app::AppOptions o = Options("4 press Escape\n4.1 release Escape\n5.5 press Escape\n5.6 release Escape\n");
+  o.seconds = 30;
+  app::GameApp app(o);
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_TRUE(app.engine().quitRequested());
+  EXPECT_LT(app.engine().time().time(), 6.0);
+  EXPECT_NE(app.engine().FindObjectOfType<ScreenMessageMgr>(), nullptr);
+}
+
 TEST_F(PlayDayTest, DayOneIsPlayedFromTheStartButtonToTheRewardScreensClose) {
   // The start button starts the day; then the pilot plays the child's keys frame by frame.
   // The father is not protected: a car let out behind him in the first half second of a
@@ -363,6 +410,47 @@ TEST_F(PlayDayTest, DayOneIsPlayedFromTheStartButtonToTheRewardScreensClose) {
   EXPECT_TRUE(duckUnlocked) << equip.dump();
   EXPECT_EQ(saved->GetInt(EndUI::kRecordKey, -1), EndUI::RoundDistance(walked));
   EXPECT_GT(saved->GetInt(EndUI::kRecordKey, -1), 0);
+
+  // What the analytics service would have been sent, in order.
+  std::string userId = saved->GetString(UserInfo::USER_ID_STORE_KEY, "");
+  ASSERT_EQ(userId.size(), 36u);
+  auto lines = Analytics();
+  std::vector<std::string> summary = Summary(lines);
+  std::vector<std::string> wanted{"start no key", "profileSignIn",          "startLevel", "event StartLevel",
+                                  "finishLevel",  "event FinishLevel true", "failLevel",  "event FinishLevel false"};
+  std::vector<std::string> seenInOrder;
+  for (const std::string& line : summary)
+    if (seenInOrder.size() < wanted.size() && line == wanted[seenInOrder.size()]) seenInOrder.push_back(line);
+  EXPECT_EQ(seenInOrder, wanted) << ::testing::PrintToString(summary);
+  EXPECT_EQ(std::count(summary.begin(), summary.end(), "event StartLevel"), 1);
+  EXPECT_EQ(std::count(summary.begin(), summary.end(), "event FinishLevel true"), 1);
+  for (const auto& l : lines) {
+    if (l["call"] == "profileSignIn") {
+      EXPECT_EQ(l["name"], userId);
+    }
+    if (l["call"] == "event" && l["name"] == "StartLevel") {
+      EXPECT_EQ(l["attributes"].dump(), R"({"create_day_num":"1","game_level":"1","level":"1","user_level":"1"})");
+    }
+  }
+  std::ifstream raw(dir / "save" / AnalyticsSdkStandIn::kFileName);
+  std::string text{std::istreambuf_iterator<char>(raw), {}};
+  EXPECT_NE(text.find(R"("attributes":{"user_level":"1","game_level":"1","create_day_num":"1","level":"1"})"),
+            std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(dir / "save" / CrashReporterStandIn::kFileName));
+  saved.reset();
+
+  // A second run signs in with the same id.
+  std::size_t before = lines.size();
+  Launch("");
+  ASSERT_TRUE(RunUntil([&] { return Analytics().size() > before + 3; }, 30));
+  auto again = Analytics();
+  int signIns = 0;
+  for (std::size_t i = before; i < again.size(); ++i)
+    if (again[i]["call"] == "profileSignIn") {
+      ++signIns;
+      EXPECT_EQ(again[i]["name"], userId);
+    }
+  EXPECT_GE(signIns, 1);
 }
 
 TEST_F(PlayDayTest, ADefeatTheAdReviveASecondDefeatWithoutItAndTheRestart) {
@@ -400,6 +488,63 @@ TEST_F(PlayDayTest, ADefeatTheAdReviveASecondDefeatWithoutItAndTheRestart) {
   EXPECT_EQ(saved->GetInt(DayLevelMgr::kDayCountKey, -1), 2);
   // The day record counts every end the world raised, the revived one too.
   EXPECT_EQ(DayRecord(*saved, 2).failCount, 2);
+}
+
+// Day 1 from the start button: every cap the child takes shows on the counter and in the run's
+// caps; the restart banks them once and reports them; the run's records reach the
+// achievements in their order.
+TEST_F(PlayDayTest, DayOneCountsTheCapsTakenBanksThemOnceAndHandsOverTheRecords) {
+  Launch("", 1);
+  Input* input = engine().GetService<Input>();
+  ASSERT_NE(input, nullptr);
+  ASSERT_TRUE(TapStart());
+  ChildPilot pilot;
+  int taken = 0;
+  Handle<ChildGameControl> watched;
+  ScopedConnection capTaken;
+  auto upload = std::make_shared<test::FakeUpload>();
+  Handle<CoinManager> watchedCoins;
+  auto each = [&] {
+    pilot.Drive(engine(), *input);
+    if (auto* child = engine().FindObjectOfType<ChildGameControl>(); child && watched.Get() != child) {
+      watched = child->GetHandle<ChildGameControl>();
+      capTaken = child->OnGetBottleCap.Subscribe([&] { ++taken; });
+    }
+    // The analytics uploader of this build sends nothing; the run's coin manager reports to
+    // a recording one instead.
+    if (auto* coins = engine().FindObjectOfType<CoinManager>(); coins && watchedCoins.Get() != coins) {
+      watchedCoins = coins->GetHandle<CoinManager>();
+      coins->SetCollaborators(world()->GetHandle<GameWorld>(), upload);
+    }
+  };
+  ASSERT_TRUE(RunUntil([&] { return Count("end 1 victory") == 1 || Count("end 1 defeat") == 1; }, 300, each));
+  ASSERT_EQ(Count("end 1 victory"), 1) << ::testing::PrintToString(trace);
+  auto* coins = engine().FindObjectOfType<CoinManager>();
+  auto* counter = engine().FindObjectOfType<GameBottleCapUI>();
+  ASSERT_NE(coins, nullptr);
+  ASSERT_TRUE(counter && counter->text());
+  EXPECT_GT(taken, 0) << "the pilot took no cap on the whole day";
+  EXPECT_EQ(coins->getRunCoin(), taken);
+  EXPECT_EQ(counter->text()->text(), std::to_string(taken));
+
+  // The run's end fed the records and saved them: day 1 won, some metres walked.
+  auto achievements = engine().scenes().GetSceneByName("SystemScene")->container->TryResolve<IAchievementMgr>();
+  ASSERT_NE(achievements, nullptr);
+  ASSERT_TRUE(LocalStore::HasKey(AchievementMgr::kStoreKey));
+  std::map<std::string, std::int64_t> saved;
+  for (const auto& row : LocalStore::GetList<AchievementSaveInfo>(AchievementMgr::kStoreKey, {}))
+    saved[row.id] = row.record;
+  EXPECT_EQ(saved["SuccessDay_1"], 1);
+  EXPECT_GT(saved["SumDistance_1"], 0);
+  EXPECT_EQ(saved.size(), static_cast<std::size_t>(achievements->AchievementCount()));
+
+  // The end screen's next day and the reward screen's close bank the caps and restart.
+  ASSERT_TRUE(LeaveThroughTheRewardScreen(engine().FindObjectOfType<EndUI>()->nextDayBtn))
+      << ::testing::PrintToString(trace);
+  ASSERT_TRUE(RunUntil([&] { return Count("restart 1") == 1; }, 5, each));
+  ASSERT_TRUE(RunUntil([&] { return world() && !world()->loadedSceneName().empty(); }, 5, each));
+  EXPECT_EQ(upload->reports, (std::vector<std::string>{"Bonus:2:" + std::to_string(taken)}));
+  EXPECT_EQ(engine().FindObjectOfType<CoinManager>()->getSumCoin(), taken) << "banked once";
 }
 
 // Day 1 through the keys alone, on five seeds: the pilot wins most of them, holding the

@@ -264,7 +264,7 @@ TEST_F(CommonCarCapsTest, CapsAppearAtTheCoinHeightAroundTheEntity) {
   auto caps = engine.FindGameObjectsWithTag("Cap");
   ASSERT_EQ(caps.size(), 5u);
   for (auto* cap : caps) {
-    EXPECT_FLOAT_EQ(cap->transform().position().y, 6);
+    EXPECT_FLOAT_EQ(cap->transform().position().y, 0.6f);
     EXPECT_LE(std::fabs(cap->transform().position().x - 4), 1.0f);
   }
 }

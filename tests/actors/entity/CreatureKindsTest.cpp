@@ -60,9 +60,12 @@ TEST(PlumberScenes, ComesOutOnlyInTheStreetsWithTheirSkins) {
     std::string skin;
   };
   const Row rows[] = {
-      {SceneType::Night, true, "Night"},          {SceneType::DayTime, true, "Morning"},
-      {SceneType::CommercialStreet, true, "Morning"}, {SceneType::Tunnel, false, ""},
-      {SceneType::Forest, false, ""},             {SceneType::GhostStreet, false, ""},
+      {SceneType::Night, true, "Night"},
+      {SceneType::DayTime, true, "Morning"},
+      {SceneType::CommercialStreet, true, "Morning"},
+      {SceneType::Tunnel, false, ""},
+      {SceneType::Forest, false, ""},
+      {SceneType::GhostStreet, false, ""},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(static_cast<int>(r.scene));
@@ -127,8 +130,10 @@ TEST_F(CreatureKindsTest, AMummyJumpsOutAtItsDistanceFromTheFather) {
     bool jumps;
   };
   const Row rows[] = {
-      {DirectEnum::Left, 15.5f, false}, {DirectEnum::Left, 14.5f, true},   // ahead of him: within 15
-      {DirectEnum::Right, -10.5f, false}, {DirectEnum::Right, -11.5f, true},  // behind him: beyond 11
+      {DirectEnum::Left, 15.5f, false},
+      {DirectEnum::Left, 14.5f, true},  // ahead of him: within 15
+      {DirectEnum::Right, -10.5f, false},
+      {DirectEnum::Right, -11.5f, true},  // behind him: beyond 11
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(r.heading) << " at " << r.mummyX);

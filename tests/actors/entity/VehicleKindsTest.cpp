@@ -22,12 +22,12 @@ TEST(BalanceCarSprint, LengthFollowsTheClosingSpeed) {
   };
   const float inf = std::numeric_limits<float>::infinity();
   const Row rows[] = {
-      {10, 5, 2},        // half the reference closing speed: twice as long
-      {10, 10, 1},       // at the reference speeds: sprintDuration
-      {10, 20, 0.5f},    // closing fast: shorter
-      {10, 0, 1},        // standing relative to the father: plain sprintDuration
-      {10, -3, 1},       // moving apart: no negative timer
-      {10, -inf, 1},     // a broken speed gives no endless or negative timer
+      {10, 5, 2},      // half the reference closing speed: twice as long
+      {10, 10, 1},     // at the reference speeds: sprintDuration
+      {10, 20, 0.5f},  // closing fast: shorter
+      {10, 0, 1},      // standing relative to the father: plain sprintDuration
+      {10, -3, 1},     // moving apart: no negative timer
+      {10, -inf, 1},   // a broken speed gives no endless or negative timer
       {10, std::nanf(""), 1},
   };
   for (const auto& r : rows) {
@@ -163,8 +163,8 @@ TEST_F(VehicleKindsTest, AParkedTruckOpensOnlyForARunningFather) {
     FatherActionEnum action;
     bool opens;
   };
-  for (const Row r : {Row{FatherActionEnum::Spit, false}, Row{FatherActionEnum::Drop, false},
-                      Row{FatherActionEnum::Run, true}}) {
+  for (const Row r :
+       {Row{FatherActionEnum::Spit, false}, Row{FatherActionEnum::Drop, false}, Row{FatherActionEnum::Run, true}}) {
     SCOPED_TRACE(static_cast<int>(r.action));
     action = r.action;
     auto* truck = Spawn<WaterCarControler>("entities/WaterCarIdle", 10);

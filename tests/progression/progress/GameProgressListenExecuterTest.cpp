@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/PreferenceStore.h"
 #include "engine/data/Resources.h"
-#include "tutorial/TutorialMgrStandIn.h"
+#include "tutorial/record/TutorialMgr.h"
 #include "foundation/store/LocalStore.h"
 #include "progression/progress/GameProgressListenExecuter.h"
 #include "progression/repository/Repository.h"
@@ -98,7 +98,7 @@ class ListenerFixture : public ::testing::Test {
   DayLevelMgr* dayMgrComponent = nullptr;
   std::shared_ptr<FakeDays> days = std::make_shared<FakeDays>();
   std::shared_ptr<GameProgressSetting> setting = std::make_shared<GameProgressSetting>();
-  std::shared_ptr<TutorialMgrStandIn> tutorial = std::make_shared<TutorialMgrStandIn>();
+  std::shared_ptr<TutorialMgr> tutorial = std::make_shared<TutorialMgr>(nullptr, nullptr);
   std::shared_ptr<Repository> repository = std::make_shared<Repository>(nullptr);
   std::shared_ptr<GameProgressMgr> progress;
 };

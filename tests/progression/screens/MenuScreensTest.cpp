@@ -18,7 +18,6 @@
 #include "foundation/contracts/IUpgradeStore.h"
 #include "foundation/i18n/i18nUtil.h"
 #include "foundation/store/LocalStore.h"
-#include "foundation/ui/NotifyMgrStandIn.h"
 #include "progression/progress/GameProgressMgr.h"
 #include "progression/screens/MenuUI.h"
 #include "progression/screens/SettingUI.h"
@@ -26,6 +25,16 @@
 
 namespace hw::test {
 namespace {
+
+// One notice, unread until read.
+class FakeNotices : public INotifyMgr {
+ public:
+  bool hasNewMail() override { return !read_; }
+  void readMail() override { read_ = true; }
+
+ private:
+  bool read_ = false;
+};
 
 using F = GameProgressFunctionEnum;
 
@@ -79,6 +88,9 @@ class NewsAchievements : public IAchievementMgr {
   void SetRecord(AchievementType, std::int64_t) override {}
   void WirteAchievementForGameEnd() override {}
   bool CheckNewAchievement() const override { return news->achievement; }
+  std::vector<AchievementInfo> GetAllAchievementInfo() const override { return {}; }
+  int AchievementCount() const override { return 0; }
+  void GetAchievementReward(AchievementType, const std::string&) override {}
 };
 
 class NoDirectory : public IDirectoryMgr {
@@ -92,7 +104,7 @@ class MenuTest : public TimerFixture {
   News news;
   std::shared_ptr<GameProgressSetting> setting = std::make_shared<GameProgressSetting>();
   std::shared_ptr<GameProgressMgr> progress;
-  std::shared_ptr<NotifyMgrStandIn> notices = std::make_shared<NotifyMgrStandIn>();
+  std::shared_ptr<FakeNotices> notices = std::make_shared<FakeNotices>();
   MenuUI* menu = nullptr;
   int builds = 0;
 
@@ -179,7 +191,7 @@ TEST_F(MenuTest, BadgesShowTheNewsAndTheArrowCountsOnlyUnlockedFunctionsButNotTh
     EXPECT_FALSE(menu->arrowRedPoint.Get()->activeSelf()) << "hidden while open";
     menu->OnClickNotifyBtn();
     EXPECT_FALSE(Dot(menu->notifyBtn));
-    notices = std::make_shared<NotifyMgrStandIn>();
+    notices = std::make_shared<FakeNotices>();
     engine.Destroy(&menu->gameObject());
     Frames(1);
   }

@@ -41,6 +41,32 @@ TEST_F(ShippedDaysContent, EveryDayHasItsOwnSetAndEverySetIsUsed) {
   for (const auto& level : holder->levelSettings) EXPECT_TRUE(used.count(level->name)) << level->name << " is unused";
 }
 
+// Later days are faster (a higher starting speed level also shortens the intervals between
+// cars and father events), and the last day and the endless day bring big cars.
+TEST_F(ShippedDaysContent, LaterDaysAreFasterAndTheLastOnesBringBigCars) {
+  Resources assets{std::filesystem::path(test::AssetsDir())};
+  auto* holder = engine.CreateGameObject("SystemScene")->AddComponent<GameDiffcultySettingSet>();
+  ASSERT_TRUE(holder->LoadAssets(assets));
+  holder->Init();
+  auto days = DayLevelSetting::Load(assets);
+  auto speedOf = [&](int dayNum) {
+    for (const auto& day : days->dayLevelArr())
+      if (day.dayNum == dayNum) return holder->GetSettingByName(day.difficulty)->initSpeedLevel;
+    ADD_FAILURE() << "no day " << dayNum;
+    return 0.0f;
+  };
+  const float first = speedOf(1);
+  for (const auto& day : days->dayLevelArr()) {
+    auto set = holder->GetSettingByName(day.difficulty);
+    ASSERT_TRUE(set) << day.dayNum;
+    if (day.dayNum > 1) {
+      EXPECT_GT(set->initSpeedLevel, first) << "day " << day.dayNum;
+    }
+    bool bigCars = day.dayNum == 7 || day.levelType == LevelType::Endless;
+    EXPECT_EQ(set->config->bigCarEventSwitch, bigCars) << "day " << day.dayNum;
+  }
+}
+
 TEST(ShippedDaysText, DayNamesAndTipsAreTranslatedInBothLanguages) {
   Resources assets{std::filesystem::path(test::AssetsDir())};
   auto text = assets.LoadText("i18n/Localization.csv");

@@ -177,7 +177,19 @@ TEST_F(FatherEventTest, BigCarScheduleAndWindows) {
   EXPECT_EQ(mgr->nextBigCarEvent()->carType, CarType::ElectictTruck);
   int raised = 0;
   auto c = mgr->onTriggerBigCarEvent.Subscribe([&](GameObject&) { ++raised; });
-  Seconds(20.1);
+  // Before the big car: no car for bigCarProtectTime, no father event for the father window,
+  // both until a second after it comes.
+  const double protect = run->config->bigCarProtectTime;
+  ASSERT_GT(protect, 0);
+  Seconds(first - protect - now() - 0.1);
+  EXPECT_LT(mgr->forbidCarEventTimestamp, first);
+  const std::size_t carsBefore = releases.size();
+  Seconds(0.2);
+  EXPECT_DOUBLE_EQ(mgr->forbidCarEventTimestamp, first + 1);
+  EXPECT_DOUBLE_EQ(mgr->forbidDadEventTimestamp, first + 1);
+  Seconds(first - now() - 0.05);
+  EXPECT_EQ(releases.size(), carsBefore) << "no car inside the big car's window";
+  Seconds(first + 0.1 - now());
   EXPECT_EQ(raised, 1);
   const double gap = mgr->nextBigCarEvent()->beginTime - first;
   EXPECT_GE(gap, 60);

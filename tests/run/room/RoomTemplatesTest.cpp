@@ -7,7 +7,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiTypes.h"
 #include "run/room/RoomComponents.h"
+#include "run/scenery/SceneryComponents.h"
 #include "tests/support/EngineFixture.h"
 
 namespace hw {
@@ -20,6 +22,8 @@ class RoomTemplatesTest : public test::EngineFixture {};
 TEST_F(RoomTemplatesTest, EveryLevelSceneHasBuildableRoomsAndAnEndRoom) {
   RegisterRenderTypes();
   RegisterRoomComponents();
+  RegisterUiTypes();
+  RegisterSceneryComponents();  // the end rooms' billboards
   for (const char* scene : {"MainScene", "NightScene", "NightHome", "DayTimeScene", "Tunnel", "ForestScene",
                             "CommercialStreetScene", "GhostStreetScene"}) {
     for (const char* kind : {"Room1", "Room2", "End"}) {

@@ -157,8 +157,11 @@ TEST_F(SceneryTest, ASixRoomLevelBuildsItsExitOneScreenBeforeItsEnd) {
 
 TEST(EndRoomBillboardCount, TunnelsAreSkippedAndATunnelBillboardCountsTheLevelAhead) {
   const std::vector<LevelRoom> run = {
-      {"NightScene", 3, 1, 0}, {"Tunnel", 2, 2, 0}, {"DayTimeScene", 3, 3, 0},
-      {"Tunnel", 2, 4, 0},     {"CommercialStreetScene", 3, 5, 0},
+      {"NightScene", 3, 1, 0},
+      {"Tunnel", 2, 2, 0},
+      {"DayTimeScene", 3, 3, 0},
+      {"Tunnel", 2, 4, 0},
+      {"CommercialStreetScene", 3, 5, 0},
   };
   struct Row {
     int level;

@@ -26,9 +26,7 @@ class ManualDirector : public Component, public IRecoverableDirector {
 class OfferWindow : public BaseUI, public INpcOfferWindow {
  public:
   std::vector<std::string> offers;
-  void setInfo(int buffId, const std::string& intro) override {
-    offers.push_back(std::to_string(buffId) + ":" + intro);
-  }
+  void setInfo(const std::string& buffId, const std::string& intro) override { offers.push_back(buffId + ":" + intro); }
 };
 
 class UIControlTest : public ScreenFixture {
@@ -172,7 +170,7 @@ TEST_F(UIControlTest, TheNpcWindowOpensWithOrWithoutAnOfferAndTheLevelEntersTheN
   EXPECT_TRUE(window->gameObject().activeSelf());
   EXPECT_EQ(log::LastWarning(), "cannot find npc buff");
   EXPECT_EQ(log::WarningCount(), before + 1);
-  NpcBuffInfo offer{7, "faster"};
+  NpcBuffInfo offer{"7", "faster"};
   ui->OpenNPCUI(&offer);
   EXPECT_EQ(window->offers, std::vector<std::string>{"7:faster"});
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/channel/UserBehaviorUpload.h"
 #include "foundation/contracts/IADServer.h"
-#include "foundation/contracts/IUserBehaviorUpload.h"
 #include "run/daylevel/IDayLevelSetting.h"
 #include "run/world/IDifficultyProvider.h"
 
@@ -28,7 +28,7 @@ class FakeADServer : public IADServer {
   void Finish(ADPlacementEnum placement, bool validity) { onADFinishedEvent.Raise(ADCloseMsg{placement, validity}); }
 };
 
-class FakeUpload : public IUserBehaviorUpload {
+class FakeUpload : public UserBehaviorUpload {
  public:
   std::vector<int> days;
   // "Bonus:2:15", "Buy:Banana:1:50", ... in call order.

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "actors/entity/CommonCar.h"
+#include "app/lib/GameApp.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/data/PreferenceStore.h"
+#include "engine/input/Input.h"
+#include "foundation/boot/GameUpgrade.h"
+#include "foundation/types/GameTypes.h"
+#include "progression/progress/GameProgressMgr.h"
+#include "run/daylevel/DayLevelMgr.h"
+#include "run/world/GameWorld.h"
+#include "tests/play/ChildPilot.h"
+#include "tests/support/TestAssets.h"
+
+namespace hw {
+namespace {
+
+// The component each kind's template carries (the plain kinds stay CommonCar).
+std::string KindComponentOf(CarType kind) {
+  switch (kind) {
+    case CarType::BalanceCar:
+    case CarType::BalanceCar2:
+      return "BalanceCar";
+    case CarType::Plumber:
+    case CarType::Plumber2:
+      return "Plumber";
+    case CarType::TakeawayCar:
+    case CarType::TakeawayCar2:
+    case CarType::TakewayCarIdle:
+    case CarType::TakewayCar2Idle:
+      return "TakeawayCarControl";
+    case CarType::WaterCar:
+    case CarType::WaterCarIdle:
+      return "WaterCarControler";
+    case CarType::WaterBucket:
+      return "BucketBullet";
+    case CarType::TractorCar:
+    case CarType::Monkey:
+    case CarType::Fish:
+    case CarType::Zombie:
+    case CarType::Pumpkin:
+    case CarType::Mummy:
+    case CarType::Ghost:
+      return std::string(EnumName(kind));
+    default:
+      return "CommonCar";
+  }
+}
+
+struct RoadCase {
+  int day;
+  const char* scene;
+};
+
+class RoadKindsPlayTest : public ::testing::TestWithParam<RoadCase> {
+ protected:
+  std::filesystem::path dir;
+  std::unique_ptr<app::GameApp> game;
+
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / (std::string("hw-road-") + GetParam().scene);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    game.reset();
+    std::filesystem::remove_all(dir);
+  }
+
+  // A save where every day is open, the case's day is chosen and every kind is unlocked.
+  void Seed() {
+    std::filesystem::create_directories(dir / "save");
+    auto store = PreferenceStore::Open((dir / "save").string());
+    ASSERT_TRUE(store);
+    store->SetInt(GameUpgrade::kVersionKey, GameUpgrade::kCurrentVersion);  // else it is reset as old
+    store->SetInt(DayLevelMgr::kDayCountKey, 7);
+    store->SetInt(DayLevelMgr::kChosenDayKey, GetParam().day);
+    nlohmann::json kinds = nlohmann::json::array();
+    for (const auto& entry : EnumNames<CarType>::entries)
+      if (entry.value != CarType::None && static_cast<int>(entry.value) < 1000)
+        kinds.push_back(static_cast<int>(entry.value));
+    store->SetString(GameProgressMgr::Store::kCarTypeKey, nlohmann::json{{"data", kinds}}.dump());
+  }
+};
+
+TEST_P(RoadKindsPlayTest, EveryReleasedKindIsItsOwnAndIsHit) {
+  Seed();
+  app::AppOptions o;
+  o.headless = true;
+  o.seed = 11;
+  o.assetsDir = test::AssetsDir();
+  o.dataDir = (dir / "save").string();
+  o.logLevel = "warn";
+  // The keys come from this test; the script only wires the scripted input in.
+  o.inputScript = (dir / "input.txt").string();
+  std::ofstream(o.inputScript) << "# pressed by the test\n";
+  game = std::make_unique<app::GameApp>(o);
+  ASSERT_TRUE(game->Init());
+  Engine& engine = game->engine();
+  Input* input = engine.GetService<Input>();
+  ASSERT_NE(input, nullptr);
+  auto world = [&] { return engine.FindObjectOfType<GameWorld>(); };
+  auto now = [&] { return engine.time().time(); };
+  auto step = [&] { engine.Step(); };
+
+  ChildPilot pilot;
+  // The day's levels before the case's scene are played through.
+  double deadline = now() + 400;
+  double lastStart = 4;  // the first press at 5 s, when the launch is over
+  while (now() < deadline &&
+         !(world() && world()->loadedSceneName() == GetParam().scene && world()->state() == GameStateEnum::Playing)) {
+    // Space starts the day, and each level of it that waits at its start.
+    if (world() && world()->state() == GameStateEnum::StartMenu && now() - lastStart > 1) {
+      input->QueueKey("Space", true);
+      lastStart = now();
+    } else if (now() - lastStart > 0.1) {
+      input->QueueKey("Space", false);
+    }
+    pilot.Drive(engine, *input);
+    step();
+    if (std::getenv("HW_TRACE_ROAD") && world()) {
+      static std::string last;
+      std::string now_ = world()->loadedSceneName() + " " + std::to_string(static_cast<int>(world()->state()));
+      if (now_ != last) std::printf("%.2f %s\n", now(), now_.c_str());
+      last = now_;
+    }
+  }
+  ASSERT_EQ(world() ? world()->loadedSceneName() : "", GetParam().scene);
+
+  struct Seen {
+    std::string component;
+    bool hit = false;
+    // A kick could take it at some moment (a parked scooter that stays parked never can).
+    bool kickable = false;
+  };
+  std::map<CarType, Seen> seen;
+  std::vector<std::string> warnings;
+  int lastCount = log::WarningCount();
+  deadline = now() + 150;
+  double lastBomb = now();
+  while (now() < deadline && world() && world()->loadedSceneName() == GetParam().scene &&
+         world()->state() == GameStateEnum::Playing) {
+    pilot.Drive(engine, *input);
+    // A bomb now and then, for what a kick cannot take; the game refuses it without energy.
+    if (now() - lastBomb > 4) {
+      input->QueueKey("L", true);
+      lastBomb = now();
+    } else if (now() - lastBomb > 0.1) {
+      input->QueueKey("L", false);
+    }
+    step();
+    if (log::WarningCount() != lastCount) {
+      lastCount = log::WarningCount();
+      warnings.push_back(log::LastWarning());
+    }
+    for (CommonCar* car : engine.FindObjectsOfType<CommonCar>(true)) {
+      Seen& s = seen[car->carType()];
+      s.component = car->typeName();
+      s.hit = s.hit || car->carState == CarState::KickOff;
+      s.kickable = s.kickable || car->CanDestory(false);
+    }
+  }
+  pilot.ReleaseAll(*input);
+  ASSERT_FALSE(seen.empty()) << "at " << now() << " in " << (world() ? world()->loadedSceneName() : "") << " state "
+                             << (world() ? static_cast<int>(world()->state()) : -1);
+  std::string missed;
+  for (const auto& [kind, s] : seen) {
+    SCOPED_TRACE(std::string(EnumName(kind)));
+    EXPECT_EQ(s.component, KindComponentOf(kind));
+    if (!s.hit && s.kickable) missed += std::string(EnumName(kind)) + " ";
+    if (!s.hit && !s.kickable) std::printf("%s: never kickable while watched\n", std::string(EnumName(kind)).c_str());
+  }
+  EXPECT_TRUE(missed.empty()) << "kickable but never hit: " << missed;
+  for (const std::string& w : warnings) {
+    EXPECT_EQ(w.find("[SceneLoader]"), std::string::npos) << w;
+    EXPECT_EQ(w.find("clip"), std::string::npos) << w;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, RoadKindsPlayTest,
+                         ::testing::Values(RoadCase{1, "MainScene"}, RoadCase{2, "NightScene"},
+                                           RoadCase{3, "DayTimeScene"}, RoadCase{6, "GhostStreetScene"}),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+}  // namespace
+}  // namespace hw
