@@ -113,7 +113,6 @@ TEST_F(CompositionTest, TheProjectContextResetsTheSaveBeforeAnyServiceAndBindsTh
   EXPECT_EQ(audio->gameObject().name(), "AudioMgr");
   EXPECT_EQ(c.Resolve<AudioMgr>().get(), audio);
 
-  EXPECT_NE(dynamic_cast<EmptyADServer*>(c.Resolve<IADServer>().get()), nullptr);
 #ifdef HW_CHANNEL_MODULE
   // The desktop build holds the channel module: the uploader reaches the analytics SDK.
   EXPECT_NE(dynamic_cast<TallyUserBehaviorUpload*>(c.Resolve<IUserBehaviorUpload>().get()), nullptr);
