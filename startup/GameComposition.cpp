@@ -29,6 +29,7 @@
 #include "foundation/resource/ResourceMgr.h"
 #include "foundation/store/LocalStore.h"
 #include "foundation/ui/FoundationUiTypes.h"
+#include "progression/shop/ShopTypes.h"
 #include "progression/widgets/WidgetTypes.h"
 #include "run/RunComponents.h"
 #include "run/camera/CameraControlTypes.h"
@@ -70,6 +71,7 @@ void RegisterComponentTypes() {
   RegisterChildComponents();
   RegisterFatherComponents();
   RegisterWidgetTypes();
+  RegisterShopTypes();
   RegisterEventComponents();
   RegisterTriggerComponents();
   RegisterDirectorComponents();

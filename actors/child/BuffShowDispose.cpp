@@ -2,6 +2,7 @@
 
 #include "actors/child/ChildStateControl.h"
 #include "actors/child/ChildStatus.h"
+#include "actors/entity/ShowShadowTail.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
@@ -11,13 +12,13 @@ namespace hw {
 
 void ShadowTailEffectDispose::onActive() {
   if (!env) return;
-  if (Component* tail = env->tail()) tail->SetEnabled(true);
+  if (ShowShadowTail* tail = env->tail()) tail->SetEnabled(true);
   if (ChildStateControl* state = env->stateControl()) state->AddSpeed();
 }
 
 void ShadowTailEffectDispose::onDeactive() {
   if (!env) return;
-  if (Component* tail = env->tail()) tail->SetEnabled(false);
+  if (ShowShadowTail* tail = env->tail()) tail->SetEnabled(false);
   if (ChildStateControl* state = env->stateControl()) state->ReduceSpeed();
 }
 
@@ -46,6 +47,8 @@ void BuffShowDispose::SetStatus(Handle<ChildStatus> status) {
 }
 
 ChildStateControl* BuffShowDispose::stateControl() const { return _stateControl.Get(); }
+
+ShowShadowTail* BuffShowDispose::tail() const { return _tail.Get(); }
 
 void BuffShowDispose::OnEnable() {
   if (!buffMgr.Get())

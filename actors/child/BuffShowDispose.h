@@ -15,15 +15,15 @@ namespace hw {
 class BuffManager;
 class ChildStateControl;
 class ChildStatus;
-class Component;
+class ShowShadowTail;
 
 // What the handlers reach on the child.
 class BuffShowEnv {
  public:
   virtual ~BuffShowEnv() = default;
   virtual ChildStateControl* stateControl() const = 0;
-  // The child's ShowShadowTail; switched by enabling it.
-  virtual Component* tail() const = 0;
+  // The child's afterimage; switched by enabling it.
+  virtual ShowShadowTail* tail() const = 0;
 };
 
 class BaseBuffShowDispose {
@@ -46,7 +46,7 @@ class ShadowTailEffectDispose : public BaseBuffShowDispose {
 class BuffShowDispose : public Component, public BuffShowEnv {
  public:
   Handle<BuffManager> buffMgr;
-  Handle<Component> _tail;
+  Handle<ShowShadowTail> _tail;
   Handle<ChildStateControl> _stateControl;
   // A show/hide counter over the tail; the tail handler switches the tail directly.
   Handle<Component> _tailCountObj;
@@ -56,7 +56,7 @@ class BuffShowDispose : public Component, public BuffShowEnv {
   void SetStatus(Handle<ChildStatus> status);
 
   ChildStateControl* stateControl() const override;
-  Component* tail() const override { return _tail.Get(); }
+  ShowShadowTail* tail() const override;
 
   static void Register();
 

@@ -38,6 +38,7 @@ void RegisterChildComponents() {
       .Field("sheepEffectPrefab", &ChildGameControl::sheepEffectPrefab)
       .Field("basketballEffectPrefab", &ChildGameControl::basketballEffectPrefab)
       .Field("cartBuckle", &ChildGameControl::cartBuckle)
+      .Field("cartConfrontEffect", &ChildGameControl::cartConfrontEffect)
       .Field("cartGetOffMoveDistance", &ChildGameControl::cartGetOffMoveDistance)
       .Field("kickCD", &ChildGameControl::kickCD)
       .Field("kickBigCarCD", &ChildGameControl::kickBigCarCD);

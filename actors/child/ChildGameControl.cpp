@@ -9,6 +9,7 @@
 #include "actors/child/IBigCarBattleMgr.h"
 #include "actors/child/ISupportableFather.h"
 #include "actors/entity/IDestoryableEntity.h"
+#include "actors/entity/IStepOnEntity.h"
 #include "actors/input/PlayerInput.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Engine.h"
@@ -23,6 +24,7 @@
 #include "foundation/factory/PrefabPool.h"
 #include "foundation/ui/ScreenMessageMgr.h"
 #include "run/bomb/BoomManager.h"
+#include "run/buff/BuffManager.h"
 #include "run/buff/IChildBuffSource.h"
 #include "run/camera/CameraControl.h"
 #include "run/coin/CoinManager.h"
@@ -37,13 +39,6 @@
 #include "run/world/GameWorld.h"
 
 namespace hw {
-
-namespace {
-// The rush to the father runs at a fixed speed.
-constexpr float kRushSpeed = 50;
-constexpr float kSprintBoxWidth = 6;
-
-}  // namespace
 
 ChildGameControl::ActionHandler ChildGameControl::MakeAction(std::function<bool()> fn) {
   return std::make_shared<const std::function<bool()>>(std::move(fn));
@@ -111,6 +106,20 @@ void ChildGameControl::Start() {
     subscriptions_ += state->onHitEnemyEvent.Subscribe([this] { KickHit(); });
     subscriptions_ += state->onCreatePocket.Subscribe([this] { OnCreatePocket(); });
   }
+  if (BuffManager* buffs = BuffMgr()) {
+    subscriptions_ += buffs->onAddNewBuff.Subscribe([this](BuffEffectType t) { OnAddNewBuff(t); });
+    subscriptions_ += buffs->onCleanUpBuff.Subscribe([this](BuffEffectType t) { OnCleanUpBuff(t); });
+  }
+  if (LevelControl* level = c_.levelCtl.Get()) {
+    subscriptions_ += level->onResurgenceEvent.Subscribe([this] { OnResurgence(); });
+    subscriptions_ += level->onEnterShopEvent.Subscribe([this] {
+      SetMoveDirect(DirectEnum::None);
+      animationLockOperate = true;
+    });
+    subscriptions_ += level->onLeaveShopFinishEvent.Subscribe([this] { animationLockOperate = true; });
+  }
+  if (GameWorld* game = c_.game.Get())
+    subscriptions_ += game->onEndGameEvent.Subscribe([this](int, bool victory, bool) { OnEndGame(victory); });
 }
 
 void ChildGameControl::Update() { Step(engine().time().deltaTime()); }
@@ -169,14 +178,24 @@ void ChildGameControl::TurnToFather() {
 // ---- the frame
 
 void ChildGameControl::Step(float dt) {
+  StepTween(dt);
+  if (boomPending_) {
+    ChildStateControl* state = State();
+    bool inClip = state && state->InBoomClip();
+    if (inClip)
+      boomClipSeen_ = true;
+    else if (boomClipSeen_ || !state || Now() >= lastBoomTime + boomCD)
+      DropPendingBoom();
+  }
   if (fightBigCarStatus == BigCarBattleEnum::Crash) {
-    FixPosition(
-        transform().position().x + Facing() * (c_.game && c_.game->config ? c_.game->config->sprintCartSpeed : 0) * dt,
-        0, 0);
+    CrashBigCar(dt);
     return;
   }
   PlayerInput* input = c_.playerInput.Get();
-  if (fightBigCarStatus == BigCarBattleEnum::Confront) return;
+  if (fightBigCarStatus == BigCarBattleEnum::Confront) {
+    if (input && (input->left().down || input->right().down || input->actionA().down)) KickBigCarOnce();
+    return;
+  }
   ReadInputDirection();
   if (isBeingBeatback) {
     Beatback(dt);
@@ -372,61 +391,5 @@ GameObject* ChildGameControl::CreateChildEffect(Vec3 position, const std::string
   }
   return fx;
 }
-
-// ---- the sprint, bombs, big car and shop: the child's side beyond walking and kicking
-
-void ChildGameControl::RushToFather(float dt) {
-  FixPosition(transform().position().x + Facing() * kRushSpeed * dt, 0, 0);
-  auto box = SprintBox(transform().position(), static_cast<float>(Facing()), kSprintBoxWidth);
-  if (!Physics2D::OverlapBoxAll(engine(), box.first, box.second, Layers::GetMask({"Father"})).empty()) PickDadOnCart();
-}
-
-void ChildGameControl::PickDadOnCart() {
-  pickDadOnCart_.Raise();
-  if (ISupportableFather* father = c_.father.Get()) FixPosition(father->fatherTransform().position().x - 5, 0, 0);
-  sprintState_ = SprintStateEnum::FatherOnCart;
-  SetFacing(DirectEnum::Right);
-  if (fightBigCarStatus == BigCarBattleEnum::Prepare) fightBigCarStatus = BigCarBattleEnum::Crash;
-}
-
-void ChildGameControl::RideCart(float dt) {
-  float cartSpeed = c_.game && c_.game->config ? static_cast<float>(c_.game->config->sprintCartSpeed) : 0;
-  FixPosition(transform().position().x + Facing() * cartSpeed * dt, 0, 0);
-  if (!c_.gameModeMgr || c_.gameModeMgr->GetCurrencyGameMode() != GameModeEnum::Sprint) return;
-  targetEnemies.clear();
-  auto box = SprintBox(transform().position(), static_cast<float>(Facing()), kSprintBoxWidth);
-  for (Collider2D* col : Physics2D::OverlapBoxAll(engine(), box.first, box.second, Layers::GetMask({"Barrier"})))
-    if (IDestoryableEntity* e = KickableEntity(*col); e && e->CanDestoryBySprint())
-      if (auto* comp = dynamic_cast<Component*>(e))
-        targetEnemies.push_back(comp->template GetHandle<IDestoryableEntity>());
-  if (!targetEnemies.empty()) KickHit();
-}
-
-void ChildGameControl::ThrowBoom() {
-  BoomManager* boom = Boom();
-  if (!boom || !boom->canUseBoom() || Now() < lastBoomTime + boomCD) return;
-  if (!c_.gameModeMgr || c_.gameModeMgr->GetCurrencyGameMode() != GameModeEnum::Normal) return;
-  if (ISupportableFather* father = c_.father.Get()) father->SetDuringBoom(true);
-  lastBoomTime = Now();
-  if (ChildStateControl* state = State()) state->Skill2();
-}
-
-void ChildGameControl::BeginBoom(bool isConsumeBoom) {
-  if (isConsumeBoom)
-    if (BoomManager* boom = Boom()) boom->usedBoom();
-  if (ISupportableFather* father = c_.father.Get()) father->SetDuringBoom(false);
-}
-
-void ChildGameControl::EnterKickBigCarMode() { fightBigCarStatus = BigCarBattleEnum::Prepare; }
-
-void ChildGameControl::SetBigCarBattleMgr(Handle<IBigCarBattleMgr> mgr) { bigCarBattleMgr_ = std::move(mgr); }
-
-void ChildGameControl::SetBigCarConfrontVigour(float, float coordX) { FixPosition(coordX, 0, 0); }
-
-// The shop's actions act only inside the grandma shop, which this build has not got.
-bool ChildGameControl::EnterShop() { return false; }
-bool ChildGameControl::WatchTV() { return false; }
-bool ChildGameControl::TalkWithNPC() { return false; }
-bool ChildGameControl::BuyGoods() { return false; }
 
 }  // namespace hw

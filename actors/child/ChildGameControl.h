@@ -17,8 +17,10 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/di/BindsAs.h"
 #include "foundation/debug/HitboxDebug.h"
 #include "foundation/types/GameTypes.h"
+#include "run/tables/BuffEffectType.h"
 
 namespace hw {
 
@@ -49,8 +51,13 @@ class GameSetting;
 class ScreenMessageMgr;
 class UIControl;
 class BoomManager;
+class BuffManager;
+class IBigCar;
+class IStepOnEntity;
 
-class ChildGameControl : public Component, public IChildGameControl {
+class ChildGameControl : public Component,
+                         public BindsAs<ChildGameControl, IChildGameControl>,
+                         public IChildGameControl {
  public:
   // An action handler; two registrations are the same when they hold the same handler.
   using ActionHandler = std::shared_ptr<const std::function<bool()>>;
@@ -93,6 +100,9 @@ class ChildGameControl : public Component, public IChildGameControl {
   std::string sheepEffectPrefab;
   std::string basketballEffectPrefab;
   Handle<GameObject> cartBuckle;
+  // Shown and scaled with the tug of war during the big-car confrontation.
+  Handle<GameObject> cartConfrontEffect;
+  Handle<IBigCar> bigCarTarget;
   float cartGetOffMoveDistance = 8;
   std::array<float, 3> inputTime{0, 0, 0};
   DirectEnum inputDirect = DirectEnum::None;
@@ -184,6 +194,23 @@ class ChildGameControl : public Component, public IChildGameControl {
   // The kick's hit frame (also the cart sprint's crash).
   void KickHit();
 
+  // The bomb routine (bomb key, the HUD's bomb gauge) and the blast at the clip's frame.
+  void ThrowBoom();
+  void BeginBoom(bool isConsumeBoom);
+  // The blast of a support under a SupportBoom buff: no bomb spent.
+  void SupportBoom();
+  // The box of the bomb's blast, around the father.
+  static std::pair<Vec2, Vec2> BoomBox(Vec3 fatherPos) { return FatherBox(fatherPos, kBoomWidth); }
+  static constexpr float kBoomWidth = 60;
+  // A thrown bomb whose blast frame has not come yet.
+  bool boomPending() const { return boomPending_; }
+  // The cart sprint's start and end, on the buff manager's events for SprintByCart.
+  void OnAddNewBuff(BuffEffectType type);
+  void OnCleanUpBuff(BuffEffectType type);
+  // A revive (a new cart sprint) and the run's end.
+  void OnResurgence();
+  void OnEndGame(bool victory);
+
   // The pick-ups, on the first contact step and each later one: a cap from the top of its
   // first arc on, an item while the father lives. Each is taken once: taking it
   // deactivates it at once. True when something was taken.
@@ -210,6 +237,7 @@ class ChildGameControl : public Component, public IChildGameControl {
   void Update() override;
   void OnTriggerEnter2D(Collider2D& other) override;
   void OnTriggerStay2D(Collider2D& other) override;
+  void OnTriggerExit2D(Collider2D& other) override;
 
  private:
   int Facing() const { return moveDirect() == DirectEnum::Right ? 1 : -1; }
@@ -217,9 +245,19 @@ class ChildGameControl : public Component, public IChildGameControl {
   void Move(float dt);
   void ClampToFather();
   void Beatback(float dt);
-  void ThrowBoom();
-  void BeginBoom(bool isConsumeBoom);
   void RushToFather(float dt);
+  void StartSprint();
+  void CrashBigCar(float dt);
+  void StartBigCarFight(IBigCar& car);
+  void KickBigCarOnce();
+  void OnBigCarFinish(bool victory);
+  void DropPendingBoom();
+  void WalkIntoShop();
+  void LeaveShopWalk();
+  void TweenWalk(Vec3 toPos, Vec3 toScale);
+  void StepTween(float dt);
+  BuffManager* BuffMgr() const;
+  Vec3 FatherPos() const;
   void RideCart(float dt);
   void PickDadOnCart();
   bool EnterShop();
@@ -244,6 +282,15 @@ class ChildGameControl : public Component, public IChildGameControl {
   Event<> pickDadOnCart_;
   Event<SupportDegree> supportDad_;
   Handle<IBigCarBattleMgr> bigCarBattleMgr_;
+  ScopedConnection bigCarFinish_;
+  bool boomPending_ = false;
+  bool boomClipSeen_ = false;
+  // The shop walk: position and scale tweened over one second.
+  struct Walk {
+    bool active = false;
+    float t = 0;
+    Vec3 fromPos, toPos, fromScale, toScale;
+  } walk_;
   Handle<BoxCollider2D> boxCollider2D_;
   Collaborators c_;
   // The kick flash's look: a source of its own, so a kick never shifts the road's draws.

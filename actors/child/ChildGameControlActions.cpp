@@ -183,6 +183,7 @@ bool ChildGameControl::Support() {
         if (GameEventMgr* events = c_.eventMgr.Get()) events->occurPlaneImmediately();
     }
   }
+  if (buffs && buffs->HasBuff(BuffEffectType::SupportBoom)) SupportBoom();
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "actors/child/ChildGameControl.h"
 #include "actors/child/ChildStatus.h"
+#include "actors/entity/IStepOnEntity.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -32,9 +33,32 @@ bool ChildGameControl::WearsLongWeapon() const {
   return equip && equip->IsWearingLongWeapon();
 }
 
-void ChildGameControl::OnTriggerEnter2D(Collider2D& other) { PickUp(other.gameObject()); }
+void ChildGameControl::OnTriggerEnter2D(Collider2D& other) {
+  GameObject& g = other.gameObject();
+  if (g.CompareTag("ShopExit")) {
+    LeaveShopWalk();
+    return;
+  }
+  if (g.CompareTag("TV")) {
+    isSelectTV = true;
+    OnTouchTV.Raise();
+    return;
+  }
+  if (g.CompareTag("HideNPC")) {
+    isSelectNPC = true;
+    return;
+  }
+  PickUp(g);
+}
 
-void ChildGameControl::OnTriggerStay2D(Collider2D& other) { PickUp(other.gameObject()); }
+void ChildGameControl::OnTriggerStay2D(Collider2D& other) {
+  GameObject& g = other.gameObject();
+  if (g.CompareTag("Car")) {
+    if (auto* step = g.GetComponent<IStepOnEntity>()) step->stepOn();
+    return;
+  }
+  PickUp(g);
+}
 
 bool ChildGameControl::PickUp(GameObject& other) {
   // Taken already this step or an earlier one.

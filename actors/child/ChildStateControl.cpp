@@ -33,6 +33,15 @@ void ChildStateControl::SetFlag(ChildAnimatorParam p, bool value) {
   if (Animator* a = Anim()) a->SetBool(EnumName(p), value);
 }
 
+bool ChildStateControl::InBoomClip() const {
+  Animator* a = animator.Get();
+  if (!a) a = GetComponent<Animator>();
+  if (!a) return false;
+  int layer = baseLayerIndex >= 0 ? baseLayerIndex : 0;
+  if (a->GetCurrentAnimatorStateInfo(layer).IsName(kBoomState)) return true;
+  return a->IsInTransition(layer) && a->GetNextAnimatorStateInfo(layer).IsName(kBoomState);
+}
+
 void ChildStateControl::Attack() { Trigger(ChildAnimatorParam::Attack); }
 void ChildStateControl::RangeAttack() { Trigger(ChildAnimatorParam::Attack2); }
 void ChildStateControl::Attack3() { Trigger(ChildAnimatorParam::Attack3); }

@@ -13,6 +13,7 @@ namespace hw {
 class ChildStateControl : public Component {
  public:
   static constexpr const char* kBaseLayer = "Base Layer";
+  static constexpr const char* kBoomState = "Boom";
 
   // Editor value; the animator of the same object when not set.
   Handle<Animator> animator;
@@ -30,6 +31,8 @@ class ChildStateControl : public Component {
   ChildStateControl();
 
   bool hasCatch() const { return hasCatch_; }
+  // The bomb clip is playing or being blended in.
+  bool InBoomClip() const;
 
   void Attack();
   void RangeAttack();

@@ -9,6 +9,10 @@ class IBigCarBattleMgr {
   virtual ~IBigCarBattleMgr() = default;
   // Raised with the result when the fight ends.
   virtual Event<bool>& FinishEvent() = 0;
+  // The child reached the big car: the confrontation begins.
+  virtual void StartFight() = 0;
+  // The child's kicks in the confrontation.
+  virtual void KickCar(int count) = 0;
 };
 
 }  // namespace hw

@@ -28,6 +28,18 @@ class ISupportableFather {
   // Set by the child around a bomb; entities cannot hurt him meanwhile.
   virtual void SetDuringBoom(bool value) = 0;
 
+  // The cart sprint and the big-car fight. The father's controller has these under the same
+  // names; a father without a cart (tests, the tutorial's dummies) ignores them.
+  virtual void GetOnCart(Transform* /*buckle*/) {}
+  // Nothing on the road hurts him (the sprint and the big-car rush).
+  virtual void SetInvincibility(bool /*value*/) {}
+  virtual void GetOffCart() {}
+  virtual void SetTailShadow(bool /*enable*/) {}
+  virtual void SetSpeed(float /*value*/) {}
+  virtual void ResetBaseSpeed(float /*value*/) {}
+  // He crashes off the cart towards direction (1 right, -1 left).
+  virtual void OnCarCash(int /*direction*/) {}
+
   // An unsupported fall hit the child.
   virtual Event<>& AttackPlayerEvent() = 0;
   // The spit animation ended, caught or not.

@@ -489,6 +489,13 @@ TEST_F(PlayDayTest, DaysOneToThreeArePlayedInARow) {
 }
 
 TEST_F(PlayDayTest, AnEntityKillsTheIdleFatherAndTheGameRestartsTwoSecondsLater) {
+  // A player past the first tutorial: a level that ends during it restarts at once instead.
+  {
+    std::filesystem::create_directories(dir / "save");
+    auto store = PreferenceStore::Open((dir / "save").string());
+    store->SetInt("GameVersion", 1);
+    store->SetString("TutorialStoreData", R"({"_completeGuide":["BaseActionTutorial"]})");
+  }
   // A tap starts the day as Space does; then nobody plays.
   Launch("5 click 640 360\n");
   ASSERT_TRUE(RunUntil([&] { return Count("start 1") == 1; }, 10));

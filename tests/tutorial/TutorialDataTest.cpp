@@ -42,6 +42,9 @@ std::set<std::string> KindClasses(const nlohmann::json& doc) {
     if (type == "BaseActionTutorial" || type == "GrandmaShopTutorial" || type == "PlaneTutorial") out.insert(type);
     if (type == "EnableFunctionTutorial" || type == "CommonTutorial" || type == "CommonSceneStoryTutorial")
       out.insert(n.value("_tutorialClass", std::string()));
+    if (type == "EnableFunctionTutorial") {
+      EXPECT_TRUE(n["functionSwitch"].is_number_integer());
+    }
   });
   return out;
 }

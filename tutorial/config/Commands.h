@@ -49,7 +49,12 @@ struct NPCSayCommand : CommandRecord<NPCSayCommand, CommandType::NPCDialog> {
   bool auto_ = false;  // "auto" in the data
   float autoClickDelay = 0;
   bool skip = false;
-  static constexpr auto Fields() { return std::tuple{RecordField{"dialog", &NPCSayCommand::dialog}, RecordField{"timeLimit", &NPCSayCommand::timeLimit}, RecordField{"auto", &NPCSayCommand::auto_}, RecordField{"autoClickDelay", &NPCSayCommand::autoClickDelay}, RecordField{"skip", &NPCSayCommand::skip}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"dialog", &NPCSayCommand::dialog},
+                      RecordField{"timeLimit", &NPCSayCommand::timeLimit}, RecordField{"auto", &NPCSayCommand::auto_},
+                      RecordField{"autoClickDelay", &NPCSayCommand::autoClickDelay},
+                      RecordField{"skip", &NPCSayCommand::skip}};
+  }
 };
 
 struct ChangeChildMoveRuleCommand : CommandRecord<ChangeChildMoveRuleCommand, CommandType::ChangeChildMoveRule> {
@@ -70,25 +75,42 @@ struct CrateEntityCommand : CommandRecord<CrateEntityCommand, CommandType::Creat
   Vec2 scale;
   std::optional<std::string> name;
   std::optional<std::string> parent;
-  static constexpr auto Fields() { return std::tuple{RecordField{"prefab", &CrateEntityCommand::prefab}, RecordField{"position", &CrateEntityCommand::position}, RecordField{"localposition", &CrateEntityCommand::localposition}, RecordField{"rotation", &CrateEntityCommand::rotation}, RecordField{"scale", &CrateEntityCommand::scale}, RecordField{"name", &CrateEntityCommand::name}, RecordField{"parent", &CrateEntityCommand::parent}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"prefab", &CrateEntityCommand::prefab},
+                      RecordField{"position", &CrateEntityCommand::position},
+                      RecordField{"localposition", &CrateEntityCommand::localposition},
+                      RecordField{"rotation", &CrateEntityCommand::rotation},
+                      RecordField{"scale", &CrateEntityCommand::scale},
+                      RecordField{"name", &CrateEntityCommand::name},
+                      RecordField{"parent", &CrateEntityCommand::parent}};
+  }
 };
 
 struct ChangeEntityVisableCommand : CommandRecord<ChangeEntityVisableCommand, CommandType::ChangeEntityVisable> {
   std::optional<std::string> target;
   bool visiable = false;
-  static constexpr auto Fields() { return std::tuple{RecordField{"target", &ChangeEntityVisableCommand::target}, RecordField{"visiable", &ChangeEntityVisableCommand::visiable}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"target", &ChangeEntityVisableCommand::target},
+                      RecordField{"visiable", &ChangeEntityVisableCommand::visiable}};
+  }
 };
 
 struct CreateChildMoveRangeCommand : CommandRecord<CreateChildMoveRangeCommand, CommandType::CreateChildMoveRange> {
   float right = 0;
   float left = 0;
   std::optional<std::string> airWellPrefab;
-  static constexpr auto Fields() { return std::tuple{RecordField{"right", &CreateChildMoveRangeCommand::right}, RecordField{"left", &CreateChildMoveRangeCommand::left}, RecordField{"airWellPrefab", &CreateChildMoveRangeCommand::airWellPrefab}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"right", &CreateChildMoveRangeCommand::right},
+                      RecordField{"left", &CreateChildMoveRangeCommand::left},
+                      RecordField{"airWellPrefab", &CreateChildMoveRangeCommand::airWellPrefab}};
+  }
 };
 
 struct WaitChildMoveToTargetCommand : CommandRecord<WaitChildMoveToTargetCommand, CommandType::WaitChildMoveToTarget> {
   std::optional<std::string> triggerName;
-  static constexpr auto Fields() { return std::tuple{RecordField{"triggerName", &WaitChildMoveToTargetCommand::triggerName}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"triggerName", &WaitChildMoveToTargetCommand::triggerName}};
+  }
 };
 
 struct WaitKickBlockCommand : CommandRecord<WaitKickBlockCommand, CommandType::WaitKickBlock> {
@@ -104,7 +126,15 @@ struct ShowControlUICommand : CommandRecord<ShowControlUICommand, CommandType::S
   bool leftBtnNote = false;
   bool actionBtnNote = false;
   bool boomBtnNote = false;
-  static constexpr auto Fields() { return std::tuple{RecordField{"moveUI", &ShowControlUICommand::moveUI}, RecordField{"actionUI", &ShowControlUICommand::actionUI}, RecordField{"boomUI", &ShowControlUICommand::boomUI}, RecordField{"rightBtnNote", &ShowControlUICommand::rightBtnNote}, RecordField{"leftBtnNote", &ShowControlUICommand::leftBtnNote}, RecordField{"actionBtnNote", &ShowControlUICommand::actionBtnNote}, RecordField{"boomBtnNote", &ShowControlUICommand::boomBtnNote}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"moveUI", &ShowControlUICommand::moveUI},
+                      RecordField{"actionUI", &ShowControlUICommand::actionUI},
+                      RecordField{"boomUI", &ShowControlUICommand::boomUI},
+                      RecordField{"rightBtnNote", &ShowControlUICommand::rightBtnNote},
+                      RecordField{"leftBtnNote", &ShowControlUICommand::leftBtnNote},
+                      RecordField{"actionBtnNote", &ShowControlUICommand::actionBtnNote},
+                      RecordField{"boomBtnNote", &ShowControlUICommand::boomBtnNote}};
+  }
 };
 
 struct FatherEventCommand : CommandRecord<FatherEventCommand, CommandType::FatherEvent> {
@@ -120,12 +150,17 @@ struct DestoryEntityCommand : CommandRecord<DestoryEntityCommand, CommandType::D
 struct MoveEntityCommand : CommandRecord<MoveEntityCommand, CommandType::MoveEntity> {
   std::optional<std::string> entity;
   Vec2 position;
-  static constexpr auto Fields() { return std::tuple{RecordField{"entity", &MoveEntityCommand::entity}, RecordField{"position", &MoveEntityCommand::position}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"entity", &MoveEntityCommand::entity},
+                      RecordField{"position", &MoveEntityCommand::position}};
+  }
 };
 
 struct ChangeFatherAnimationCommand : CommandRecord<ChangeFatherAnimationCommand, CommandType::ChangeFatherAnimation> {
   std::optional<std::string> stateName;
-  static constexpr auto Fields() { return std::tuple{RecordField{"stateName", &ChangeFatherAnimationCommand::stateName}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"stateName", &ChangeFatherAnimationCommand::stateName}};
+  }
 };
 
 struct CreateCarCommand : CommandRecord<CreateCarCommand, CommandType::CreateCar> {
@@ -133,13 +168,20 @@ struct CreateCarCommand : CommandRecord<CreateCarCommand, CommandType::CreateCar
   float placeX = 0;
   std::optional<std::string> name;
   std::optional<std::string> vectorEvent;
-  static constexpr auto Fields() { return std::tuple{RecordField{"carType", &CreateCarCommand::carType}, RecordField{"placeX", &CreateCarCommand::placeX}, RecordField{"name", &CreateCarCommand::name}, RecordField{"vectorEvent", &CreateCarCommand::vectorEvent}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"carType", &CreateCarCommand::carType},
+                      RecordField{"placeX", &CreateCarCommand::placeX}, RecordField{"name", &CreateCarCommand::name},
+                      RecordField{"vectorEvent", &CreateCarCommand::vectorEvent}};
+  }
 };
 
 struct PlayTimelineCommand : CommandRecord<PlayTimelineCommand, CommandType::PlayTimeline> {
   std::optional<std::string> timeline;
   std::optional<std::string> cmd;
-  static constexpr auto Fields() { return std::tuple{RecordField{"timeline", &PlayTimelineCommand::timeline}, RecordField{"cmd", &PlayTimelineCommand::cmd}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"timeline", &PlayTimelineCommand::timeline},
+                      RecordField{"cmd", &PlayTimelineCommand::cmd}};
+  }
 };
 
 struct WaitIntervalCommand : CommandRecord<WaitIntervalCommand, CommandType::WaitInterval> {
@@ -147,9 +189,12 @@ struct WaitIntervalCommand : CommandRecord<WaitIntervalCommand, CommandType::Wai
   static constexpr auto Fields() { return std::tuple{RecordField{"interval", &WaitIntervalCommand::interval}}; }
 };
 
-struct WaitFatherEventCompleteCommand : CommandRecord<WaitFatherEventCompleteCommand, CommandType::WaitFatherEventComplete> {
+struct WaitFatherEventCompleteCommand
+    : CommandRecord<WaitFatherEventCompleteCommand, CommandType::WaitFatherEventComplete> {
   std::optional<std::string> eventType;
-  static constexpr auto Fields() { return std::tuple{RecordField{"eventType", &WaitFatherEventCompleteCommand::eventType}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"eventType", &WaitFatherEventCompleteCommand::eventType}};
+  }
 };
 
 struct InfinitePowerCommand : CommandRecord<InfinitePowerCommand, CommandType::InfinitePower> {
@@ -164,17 +209,29 @@ struct CreateCarNestCommand : CommandRecord<CreateCarNestCommand, CommandType::C
   float dog = 0;
   float balanceCar = 0;
   float tractorCar = 0;
-  static constexpr auto Fields() { return std::tuple{RecordField{"duraction", &CreateCarNestCommand::duraction}, RecordField{"interval", &CreateCarNestCommand::interval}, RecordField{"car", &CreateCarNestCommand::car}, RecordField{"dog", &CreateCarNestCommand::dog}, RecordField{"balanceCar", &CreateCarNestCommand::balanceCar}, RecordField{"tractorCar", &CreateCarNestCommand::tractorCar}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"duraction", &CreateCarNestCommand::duraction},
+                      RecordField{"interval", &CreateCarNestCommand::interval},
+                      RecordField{"car", &CreateCarNestCommand::car},
+                      RecordField{"dog", &CreateCarNestCommand::dog},
+                      RecordField{"balanceCar", &CreateCarNestCommand::balanceCar},
+                      RecordField{"tractorCar", &CreateCarNestCommand::tractorCar}};
+  }
 };
 
 struct ForceRecordFatherMoveCommand : CommandRecord<ForceRecordFatherMoveCommand, CommandType::ForceRecordFatherMove> {
   bool recordStatus = false;
-  static constexpr auto Fields() { return std::tuple{RecordField{"recordStatus", &ForceRecordFatherMoveCommand::recordStatus}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"recordStatus", &ForceRecordFatherMoveCommand::recordStatus}};
+  }
 };
 
-struct ChangeFatherMoveDistanceCommand : CommandRecord<ChangeFatherMoveDistanceCommand, CommandType::ChangeFatherMoveDistance> {
+struct ChangeFatherMoveDistanceCommand
+    : CommandRecord<ChangeFatherMoveDistanceCommand, CommandType::ChangeFatherMoveDistance> {
   float moveDistance = 0;
-  static constexpr auto Fields() { return std::tuple{RecordField{"moveDistance", &ChangeFatherMoveDistanceCommand::moveDistance}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"moveDistance", &ChangeFatherMoveDistanceCommand::moveDistance}};
+  }
 };
 
 struct EndRatingBrunmoorCommand : CommandRecord<EndRatingBrunmoorCommand, CommandType::EndRatingBrunmoor> {
@@ -182,10 +239,14 @@ struct EndRatingBrunmoorCommand : CommandRecord<EndRatingBrunmoorCommand, Comman
   static constexpr auto Fields() { return std::tuple{RecordField{"rating", &EndRatingBrunmoorCommand::rating}}; }
 };
 
-struct EnableBrunmoorHighlightCommand : CommandRecord<EnableBrunmoorHighlightCommand, CommandType::EnableBrunmoorHighlight> {
+struct EnableBrunmoorHighlightCommand
+    : CommandRecord<EnableBrunmoorHighlightCommand, CommandType::EnableBrunmoorHighlight> {
   std::optional<std::string> tipNode;
   std::optional<std::string> doBtnNode;
-  static constexpr auto Fields() { return std::tuple{RecordField{"tipNode", &EnableBrunmoorHighlightCommand::tipNode}, RecordField{"doBtnNode", &EnableBrunmoorHighlightCommand::doBtnNode}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"tipNode", &EnableBrunmoorHighlightCommand::tipNode},
+                      RecordField{"doBtnNode", &EnableBrunmoorHighlightCommand::doBtnNode}};
+  }
 };
 
 struct WaitPrefactBrunmoorCommand : CommandRecord<WaitPrefactBrunmoorCommand, CommandType::WaitPrefactBrunmoor> {
@@ -195,12 +256,22 @@ struct WaitPrefactBrunmoorCommand : CommandRecord<WaitPrefactBrunmoorCommand, Co
   float dialogTimeLimit = 0;
   float dropInterval = 0;
   bool reset = false;
-  static constexpr auto Fields() { return std::tuple{RecordField{"behindPrefactCount", &WaitPrefactBrunmoorCommand::behindPrefactCount}, RecordField{"frontPrefactCount", &WaitPrefactBrunmoorCommand::frontPrefactCount}, RecordField{"failTipDialog", &WaitPrefactBrunmoorCommand::failTipDialog}, RecordField{"dialogTimeLimit", &WaitPrefactBrunmoorCommand::dialogTimeLimit}, RecordField{"dropInterval", &WaitPrefactBrunmoorCommand::dropInterval}, RecordField{"reset", &WaitPrefactBrunmoorCommand::reset}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"behindPrefactCount", &WaitPrefactBrunmoorCommand::behindPrefactCount},
+                      RecordField{"frontPrefactCount", &WaitPrefactBrunmoorCommand::frontPrefactCount},
+                      RecordField{"failTipDialog", &WaitPrefactBrunmoorCommand::failTipDialog},
+                      RecordField{"dialogTimeLimit", &WaitPrefactBrunmoorCommand::dialogTimeLimit},
+                      RecordField{"dropInterval", &WaitPrefactBrunmoorCommand::dropInterval},
+                      RecordField{"reset", &WaitPrefactBrunmoorCommand::reset}};
+  }
 };
 
-struct WaitChildFoceMoveChangeCommand : CommandRecord<WaitChildFoceMoveChangeCommand, CommandType::WaitChildFoceMoveChange> {
+struct WaitChildFoceMoveChangeCommand
+    : CommandRecord<WaitChildFoceMoveChangeCommand, CommandType::WaitChildFoceMoveChange> {
   DirectEnum targetDirect = DirectEnum::None;
-  static constexpr auto Fields() { return std::tuple{RecordField{"targetDirect", &WaitChildFoceMoveChangeCommand::targetDirect}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"targetDirect", &WaitChildFoceMoveChangeCommand::targetDirect}};
+  }
 };
 
 struct SwitchCameraCommand : CommandRecord<SwitchCameraCommand, CommandType::SwitchCamera> {
@@ -210,14 +281,20 @@ struct SwitchCameraCommand : CommandRecord<SwitchCameraCommand, CommandType::Swi
 
 struct ChangeFatherSpeedCommand : CommandRecord<ChangeFatherSpeedCommand, CommandType::ChangeFatherSpeed> {
   float fatherSpeed = 0;
-  static constexpr auto Fields() { return std::tuple{RecordField{"fatherSpeed", &ChangeFatherSpeedCommand::fatherSpeed}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"fatherSpeed", &ChangeFatherSpeedCommand::fatherSpeed}};
+  }
 };
 
 struct GrandmaSayByShopCommand : CommandRecord<GrandmaSayByShopCommand, CommandType::GrandmaSayByShop> {
   std::optional<std::string> dialog;
   float delay = 0;
   bool auto_ = false;  // "auto" in the data
-  static constexpr auto Fields() { return std::tuple{RecordField{"dialog", &GrandmaSayByShopCommand::dialog}, RecordField{"delay", &GrandmaSayByShopCommand::delay}, RecordField{"auto", &GrandmaSayByShopCommand::auto_}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"dialog", &GrandmaSayByShopCommand::dialog},
+                      RecordField{"delay", &GrandmaSayByShopCommand::delay},
+                      RecordField{"auto", &GrandmaSayByShopCommand::auto_}};
+  }
 };
 
 struct ShopGoodsDiscountCommand : CommandRecord<ShopGoodsDiscountCommand, CommandType::ShopGoodsDiscount> {
@@ -228,12 +305,17 @@ struct ShopGoodsDiscountCommand : CommandRecord<ShopGoodsDiscountCommand, Comman
 struct SetNPCDialogSizeDeltaCommand : CommandRecord<SetNPCDialogSizeDeltaCommand, CommandType::SetNPCDialogSizeDelta> {
   float width = 0;
   float height = 0;
-  static constexpr auto Fields() { return std::tuple{RecordField{"width", &SetNPCDialogSizeDeltaCommand::width}, RecordField{"height", &SetNPCDialogSizeDeltaCommand::height}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"width", &SetNPCDialogSizeDeltaCommand::width},
+                      RecordField{"height", &SetNPCDialogSizeDeltaCommand::height}};
+  }
 };
 
 struct SwitchNPCAvatarCommand : CommandRecord<SwitchNPCAvatarCommand, CommandType::SwitchNPCAvatar> {
   std::optional<std::string> targetAvatar;
-  static constexpr auto Fields() { return std::tuple{RecordField{"targetAvatar", &SwitchNPCAvatarCommand::targetAvatar}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"targetAvatar", &SwitchNPCAvatarCommand::targetAvatar}};
+  }
 };
 
 struct CreateHandTutorialCommand : CommandRecord<CreateHandTutorialCommand, CommandType::CreateHandTutorial> {
@@ -244,7 +326,15 @@ struct CreateHandTutorialCommand : CommandRecord<CreateHandTutorialCommand, Comm
   Vec2 targetPos;
   Vec2 anchoredPos;
   std::optional<std::string> note;
-  static constexpr auto Fields() { return std::tuple{RecordField{"prefab", &CreateHandTutorialCommand::prefab}, RecordField{"parent", &CreateHandTutorialCommand::parent}, RecordField{"anchoredParent", &CreateHandTutorialCommand::anchoredParent}, RecordField{"name", &CreateHandTutorialCommand::name}, RecordField{"targetPos", &CreateHandTutorialCommand::targetPos}, RecordField{"anchoredPos", &CreateHandTutorialCommand::anchoredPos}, RecordField{"note", &CreateHandTutorialCommand::note}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"prefab", &CreateHandTutorialCommand::prefab},
+                      RecordField{"parent", &CreateHandTutorialCommand::parent},
+                      RecordField{"anchoredParent", &CreateHandTutorialCommand::anchoredParent},
+                      RecordField{"name", &CreateHandTutorialCommand::name},
+                      RecordField{"targetPos", &CreateHandTutorialCommand::targetPos},
+                      RecordField{"anchoredPos", &CreateHandTutorialCommand::anchoredPos},
+                      RecordField{"note", &CreateHandTutorialCommand::note}};
+  }
 };
 
 struct CreateRectMaskCommand : CommandRecord<CreateRectMaskCommand, CommandType::CreateRectMask> {
@@ -256,12 +346,23 @@ struct CreateRectMaskCommand : CommandRecord<CreateRectMaskCommand, CommandType:
   Vec2 anchoredPos;
   Vec2 sizeDelta;
   float smooth = 0;
-  static constexpr auto Fields() { return std::tuple{RecordField{"parent", &CreateRectMaskCommand::parent}, RecordField{"anchoredParent", &CreateRectMaskCommand::anchoredParent}, RecordField{"name", &CreateRectMaskCommand::name}, RecordField{"localPos", &CreateRectMaskCommand::localPos}, RecordField{"targetPos", &CreateRectMaskCommand::targetPos}, RecordField{"anchoredPos", &CreateRectMaskCommand::anchoredPos}, RecordField{"sizeDelta", &CreateRectMaskCommand::sizeDelta}, RecordField{"smooth", &CreateRectMaskCommand::smooth}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"parent", &CreateRectMaskCommand::parent},
+                      RecordField{"anchoredParent", &CreateRectMaskCommand::anchoredParent},
+                      RecordField{"name", &CreateRectMaskCommand::name},
+                      RecordField{"localPos", &CreateRectMaskCommand::localPos},
+                      RecordField{"targetPos", &CreateRectMaskCommand::targetPos},
+                      RecordField{"anchoredPos", &CreateRectMaskCommand::anchoredPos},
+                      RecordField{"sizeDelta", &CreateRectMaskCommand::sizeDelta},
+                      RecordField{"smooth", &CreateRectMaskCommand::smooth}};
+  }
 };
 
 struct UnlockEquipCommand : CommandRecord<UnlockEquipCommand, CommandType::UnlockEquip> {
   std::optional<std::string> equipTemplate;
-  static constexpr auto Fields() { return std::tuple{RecordField{"equipTemplate", &UnlockEquipCommand::equipTemplate}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"equipTemplate", &UnlockEquipCommand::equipTemplate}};
+  }
 };
 
 struct WaitClickButtonCommand : CommandRecord<WaitClickButtonCommand, CommandType::WaitClickButton> {
@@ -275,30 +376,48 @@ struct ChangeRectMaskCommand : CommandRecord<ChangeRectMaskCommand, CommandType:
   Vec2 targetPos;
   Vec2 anchoredPos;
   float smooth = 0;
-  static constexpr auto Fields() { return std::tuple{RecordField{"entity", &ChangeRectMaskCommand::entity}, RecordField{"sizeDelta", &ChangeRectMaskCommand::sizeDelta}, RecordField{"targetPos", &ChangeRectMaskCommand::targetPos}, RecordField{"anchoredPos", &ChangeRectMaskCommand::anchoredPos}, RecordField{"smooth", &ChangeRectMaskCommand::smooth}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"entity", &ChangeRectMaskCommand::entity},
+                      RecordField{"sizeDelta", &ChangeRectMaskCommand::sizeDelta},
+                      RecordField{"targetPos", &ChangeRectMaskCommand::targetPos},
+                      RecordField{"anchoredPos", &ChangeRectMaskCommand::anchoredPos},
+                      RecordField{"smooth", &ChangeRectMaskCommand::smooth}};
+  }
 };
 
 struct SaveRecurDataCommand : CommandRecord<SaveRecurDataCommand, CommandType::SaveRecurData> {
   std::optional<std::string> tutorialName;
   std::int32_t setp = 0;
-  static constexpr auto Fields() { return std::tuple{RecordField{"tutorialName", &SaveRecurDataCommand::tutorialName}, RecordField{"setp", &SaveRecurDataCommand::setp}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"tutorialName", &SaveRecurDataCommand::tutorialName},
+                      RecordField{"setp", &SaveRecurDataCommand::setp}};
+  }
 };
 
-struct FinishTheTutorialAheadOfTimeCommand : CommandRecord<FinishTheTutorialAheadOfTimeCommand, CommandType::FinishTheTutorialAheadOfTime> {
+struct FinishTheTutorialAheadOfTimeCommand
+    : CommandRecord<FinishTheTutorialAheadOfTimeCommand, CommandType::FinishTheTutorialAheadOfTime> {
   std::optional<std::string> tutorial;
-  static constexpr auto Fields() { return std::tuple{RecordField{"tutorial", &FinishTheTutorialAheadOfTimeCommand::tutorial}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"tutorial", &FinishTheTutorialAheadOfTimeCommand::tutorial}};
+  }
 };
 
 struct LockLoopListCommand : CommandRecord<LockLoopListCommand, CommandType::LockLoopList> {
   std::optional<std::string> target;
   bool hasLock = false;
-  static constexpr auto Fields() { return std::tuple{RecordField{"target", &LockLoopListCommand::target}, RecordField{"hasLock", &LockLoopListCommand::hasLock}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"target", &LockLoopListCommand::target},
+                      RecordField{"hasLock", &LockLoopListCommand::hasLock}};
+  }
 };
 
 struct WaitEntityToActiveCommand : CommandRecord<WaitEntityToActiveCommand, CommandType::WaitEntityToActive> {
   std::optional<std::string> target;
   bool hasActive = false;
-  static constexpr auto Fields() { return std::tuple{RecordField{"target", &WaitEntityToActiveCommand::target}, RecordField{"hasActive", &WaitEntityToActiveCommand::hasActive}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"target", &WaitEntityToActiveCommand::target},
+                      RecordField{"hasActive", &WaitEntityToActiveCommand::hasActive}};
+  }
 };
 
 struct CreatePlaneCommand : CommandRecord<CreatePlaneCommand, CommandType::CreatePlane> {
@@ -306,7 +425,12 @@ struct CreatePlaneCommand : CommandRecord<CreatePlaneCommand, CommandType::Creat
   std::optional<std::string> itemType;
   std::optional<std::string> vectorEvent;
   float dropInfrontDadDistance = 0;
-  static constexpr auto Fields() { return std::tuple{RecordField{"name", &CreatePlaneCommand::name}, RecordField{"itemType", &CreatePlaneCommand::itemType}, RecordField{"vectorEvent", &CreatePlaneCommand::vectorEvent}, RecordField{"dropInfrontDadDistance", &CreatePlaneCommand::dropInfrontDadDistance}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"name", &CreatePlaneCommand::name},
+                      RecordField{"itemType", &CreatePlaneCommand::itemType},
+                      RecordField{"vectorEvent", &CreatePlaneCommand::vectorEvent},
+                      RecordField{"dropInfrontDadDistance", &CreatePlaneCommand::dropInfrontDadDistance}};
+  }
 };
 
 struct EnableEntityHighlightCommand : CommandRecord<EnableEntityHighlightCommand, CommandType::EnableEntityHighlight> {
@@ -314,7 +438,12 @@ struct EnableEntityHighlightCommand : CommandRecord<EnableEntityHighlightCommand
   std::int32_t radius = 0;
   float duraction = 0;
   bool unscaleTime = false;
-  static constexpr auto Fields() { return std::tuple{RecordField{"target", &EnableEntityHighlightCommand::target}, RecordField{"radius", &EnableEntityHighlightCommand::radius}, RecordField{"duraction", &EnableEntityHighlightCommand::duraction}, RecordField{"unscaleTime", &EnableEntityHighlightCommand::unscaleTime}}; }
+  static constexpr auto Fields() {
+    return std::tuple{RecordField{"target", &EnableEntityHighlightCommand::target},
+                      RecordField{"radius", &EnableEntityHighlightCommand::radius},
+                      RecordField{"duraction", &EnableEntityHighlightCommand::duraction},
+                      RecordField{"unscaleTime", &EnableEntityHighlightCommand::unscaleTime}};
+  }
 };
 
 }  // namespace hw

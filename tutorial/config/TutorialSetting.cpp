@@ -104,7 +104,8 @@ void TutorialSetting::Initialize() {
   for (std::size_t i = 0; i < tree->size(); ++i) {
     const nlohmann::json& element = (*tree)[i];
     if (!element.is_object() || !element.contains("tutorialClass") || !element["tutorialClass"].is_string()) {
-      log::Warn("[TutorialSetting] [Initialize]: ", fileName, " entry ", i, " is no tutorial with a tutorialClass; skipped");
+      log::Warn("[TutorialSetting] [Initialize]: ", fileName, " entry ", i,
+                " is no tutorial with a tutorialClass; skipped");
       continue;
     }
     TutorialInfo info = ToTutorialInfo(element);
@@ -135,7 +136,8 @@ TutorialInfo TutorialSetting::ToTutorialInfo(const nlohmann::json& element) cons
         if (f->is_array() && std::all_of(f->begin(), f->end(), [](const auto& e) { return e.is_string(); }))
           condition.frontTutorial = f->get<std::vector<std::string>>();
         else
-          log::Warn("[TutorialSetting] [ToTutorialInfo]: ", info.tutorialClass, " frontTutorial is not a list of texts");
+          log::Warn("[TutorialSetting] [ToTutorialInfo]: ", info.tutorialClass,
+                    " frontTutorial is not a list of texts");
       }
       for (auto [member, field] : {std::pair{"forceEnableDayNum", &condition.forceEnableDayNum},
                                    std::pair{"enableDayNum", &condition.enableDayNum},
@@ -173,7 +175,8 @@ TutorialSceneInfo TutorialSetting::ToTutorialSceneInfo(const nlohmann::json& obj
     log::Warn("[TutorialSetting] [ToTutorialSceneInfo]: [", object.dump(), "] is no scene object; an empty scene");
     return scene;
   }
-  if (auto it = object.find("tutorialName"); it != object.end() && it->is_string()) scene.tutorialName = it->get<std::string>();
+  if (auto it = object.find("tutorialName"); it != object.end() && it->is_string())
+    scene.tutorialName = it->get<std::string>();
   scene.scriptScriptList = ToCommands(object, "scriptSequence");
   scene.restartScript = ToCommands(object, "restartScript");
   scene.commonScriptList = ToCommands(object, "commonScriptList");
@@ -196,7 +199,8 @@ CommandList TutorialSetting::ToCommands(const nlohmann::json& object, const char
 std::shared_ptr<ICommand> TutorialSetting::ToCommand(const nlohmann::json& object) const {
   std::optional<CommandType> type;
   if (object.is_object())
-    if (auto it = object.find("command"); it != object.end() && it->is_string()) type = ParseCommandType(it->get<std::string>());
+    if (auto it = object.find("command"); it != object.end() && it->is_string())
+      type = ParseCommandType(it->get<std::string>());
   if (!type) {
     bool placeholder = object.is_object() && object.size() == 1 && object.contains("TODO");
     if (!placeholder) log::Warn("[TutorialSetting] [ToCommand]: [", object.dump(), "] Parse Fail");

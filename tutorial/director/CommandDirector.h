@@ -21,7 +21,9 @@ class CommandDirector : public Component, public ICommandDirector {
   void Play(CommandList commandArr) override;
 
   bool playing() const { return playing_; }
-  const std::map<CommandType, std::shared_ptr<ICommandDispose>>& commandDisposeMap() const { return commandDisposeMap_; }
+  const std::map<CommandType, std::shared_ptr<ICommandDispose>>& commandDisposeMap() const {
+    return commandDisposeMap_;
+  }
 
  protected:
   void Update() override;

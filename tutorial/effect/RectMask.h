@@ -25,7 +25,9 @@ class RectMask : public Component {
   bool hasFinish = false;
 
   void Redirect(Vec2 pos, Vec2 sizeDelta, Vec2 anchoredPos, float smooth);
-  void Restart(Vec2 pos, Vec2 sizeDelta, Vec2 anchoredPos, float smooth) { Redirect(pos, sizeDelta, anchoredPos, smooth); }
+  void Restart(Vec2 pos, Vec2 sizeDelta, Vec2 anchoredPos, float smooth) {
+    Redirect(pos, sizeDelta, anchoredPos, smooth);
+  }
   RectTransform* frame() const { return brImageRectTransform.Get(); }
 
  protected:

@@ -4,7 +4,7 @@
 #include "actors/child/ChildStateControl.h"
 #include "engine/anim/AnimSystem.h"
 #include "engine/anim/Animator.h"
-#include "engine/render/SpriteRenderer.h"
+#include "actors/entity/ShowShadowTail.h"
 #include "run/buff/BuffManager.h"
 #include "tests/support/EngineFixture.h"
 
@@ -19,11 +19,11 @@ TEST_F(BuffShowDisposeTest, TheShadowTailGoesOffWhenAnyOfItsBuffsEnds) {
   auto* animator = g->AddComponent<Animator>();
   animator->SetController(AnimSystem::For(engine).LoadController("Child"));
   auto* state = g->AddComponent<ChildStateControl>();
-  auto* tail = g->AddComponent<SpriteRenderer>();  // stands for the afterimage component
+  auto* tail = g->AddComponent<ShowShadowTail>();
   tail->SetEnabled(false);
   auto* buffs = g->AddComponent<BuffManager>();
   auto* show = g->AddComponent<BuffShowDispose>();
-  show->_tail = tail->GetHandle<Component>();
+  show->_tail = tail->GetHandle<ShowShadowTail>();
   show->_stateControl = state->GetHandle<ChildStateControl>();
   show->SetEnabled(false);
   show->SetEnabled(true);  // finds the manager on its own object

@@ -39,7 +39,16 @@ class FakeFather : public Component, public ISupportableFather {
   Transform* frontHelpPos() const override { return nullptr; }
   Transform* backHelpPos() const override { return nullptr; }
   Transform* catchPos() const override { return nullptr; }
-  void SetDuringBoom(bool) override {}
+  bool duringBoom = false;
+  int onCart = 0;
+  int offCart = 0;
+  int crashDirection = 0;
+  bool invincible = false;
+  void SetDuringBoom(bool value) override { duringBoom = value; }
+  void GetOnCart(Transform*) override { ++onCart; }
+  void GetOffCart() override { ++offCart; }
+  void OnCarCash(int direction) override { crashDirection = direction; }
+  void SetInvincibility(bool value) override { invincible = value; }
   Event<>& AttackPlayerEvent() override { return attack; }
   Event<>& EndSpitEvent() override { return endSpit; }
 };
