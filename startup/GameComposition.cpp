@@ -29,6 +29,8 @@
 #include "foundation/resource/ResourceMgr.h"
 #include "foundation/store/LocalStore.h"
 #include "foundation/ui/FoundationUiTypes.h"
+#include "progression/achievement/AchievementSetting.h"
+#include "progression/npc/NpcTypes.h"
 #include "progression/shop/ShopTypes.h"
 #include "progression/widgets/WidgetTypes.h"
 #include "run/RunComponents.h"
@@ -72,6 +74,7 @@ void RegisterComponentTypes() {
   RegisterFatherComponents();
   RegisterWidgetTypes();
   RegisterShopTypes();
+  RegisterNpcTypes();
   RegisterEventComponents();
   RegisterTriggerComponents();
   RegisterDirectorComponents();
@@ -123,6 +126,7 @@ ProjectContext& BuildProjectContext(Engine& engine, std::shared_ptr<PreferenceSt
   installer->clientSetting = ClientSetting::Load(resources);
   installer->dayLevelSetting = ReadDayLevels(resources);
   installer->tutorialSetting = TutorialSetting::Load(resources);
+  installer->achievementSetting = AchievementSetting::Load(resources);
   installer->store = store ? store : LocalStore::Store();
   di::AttachToEngine(engine, *project);
   return *project;

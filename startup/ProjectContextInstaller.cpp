@@ -15,6 +15,7 @@
 #include "foundation/timer/TimerMgr.h"
 #include "foundation/timer/TimerUtil.h"
 #include "foundation/user/UserInfo.h"
+#include "progression/achievement/AchievementSetting.h"
 #include "run/daylevel/DayLevelSetting.h"
 #include "tutorial/config/TutorialSetting.h"
 
@@ -40,6 +41,9 @@ void ProjectContextInstaller::InstallBindings(Container& container) {
   if (!dayLevelSetting) dayLevelSetting = std::make_shared<DayLevelSetting>();
   dayLevelSetting->Initialize();
   container.Bind<IDayLevelSetting>().To<DayLevelSetting>().FromInstance(dayLevelSetting);
+  if (!achievementSetting) achievementSetting = std::make_shared<AchievementSetting>();
+  achievementSetting->Initialize();
+  container.Bind<IAchievementSetting>().To<AchievementSetting>().FromInstance(achievementSetting);
 
   // The resource manager behind its facade.
   if (ResourceMgr* mgr = resMgr.Get()) {

@@ -10,6 +10,7 @@
 
 namespace hw {
 
+class AchievementSetting;
 class ClientSetting;
 class DayLevelSetting;
 class GameObject;
@@ -23,6 +24,7 @@ class ProjectContextInstaller : public MonoInstaller {
   std::shared_ptr<ClientSetting> clientSetting;
   std::shared_ptr<DayLevelSetting> dayLevelSetting;
   std::shared_ptr<TutorialSetting> tutorialSetting;
+  std::shared_ptr<AchievementSetting> achievementSetting;
   // The save the reset works on; the LocalStore facade's store when unset.
   std::shared_ptr<PreferenceStore> store;
 

@@ -41,7 +41,8 @@ void RegisterStartupComponents() {
       .Field("itemConfig", &SystemSceneInstaller::itemConfig)
       .Field("gameProgressSetting", &SystemSceneInstaller::gameProgressSetting)
       .Field("equipStoreConfig", &SystemSceneInstaller::equipStoreConfig)
-      .Field("upgradeStoreConfig", &SystemSceneInstaller::upgradeStoreConfig);
+      .Field("upgradeStoreConfig", &SystemSceneInstaller::upgradeStoreConfig)
+      .Field("directoryConfig", &SystemSceneInstaller::directoryConfig);
   r.Register<LevelSceneLink>("LevelSceneLink")
       .Field("brain", &LevelSceneLink::brain)
       .Field("defaultCam", &LevelSceneLink::defaultCam)

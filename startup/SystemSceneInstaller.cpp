@@ -8,9 +8,11 @@
 #include "engine/di/Container.h"
 #include "foundation/contracts/IUserBehaviorUpload.h"
 #include "foundation/notice/NotifyMgr.h"
-#include "progression/achievement/AchievementMgrStandIn.h"
-#include "progression/directory/DirectoryMgrStandIn.h"
+#include "progression/achievement/AchievementMgr.h"
+#include "progression/directory/DirectoryConfig.h"
+#include "progression/directory/DirectoryMgr.h"
 #include "progression/equip/EquipStore.h"
+#include "progression/npc/NpcBuffConfig.h"
 #include "progression/progress/GameProgressListenExecuter.h"
 #include "progression/progress/GameProgressMgr.h"
 #include "progression/progress/GameProgressSetting.h"
@@ -31,7 +33,8 @@ SystemSceneInstaller::SystemSceneInstaller()
     : itemConfig(ItemConfig::kDefaultFile),
       gameProgressSetting(GameProgressSetting::kDefaultFile),
       equipStoreConfig(EquipStoreConfig::kDefaultFile),
-      upgradeStoreConfig(UpgradeStoreConfig::kDefaultFile) {}
+      upgradeStoreConfig(UpgradeStoreConfig::kDefaultFile),
+      directoryConfig(DirectoryConfig::kDefaultFile) {}
 
 Resources& SystemSceneInstaller::resources() {
   if (auto* shared = engine().GetService<Resources>()) return *shared;
@@ -57,8 +60,11 @@ void SystemSceneInstaller::InstallBindings(Container& container) {
   container.Bind<IEquipStore>().To<EquipStore>().AsSingle().NonLazy();
   container.Bind<INotifyMgr>().To<NotifyMgr>().AsSingle().NonLazy();
   container.Bind<IUpgradeStore>().To<UpgradeStore>().AsSingle().NonLazy();
-  container.Bind<IAchievementMgr>().To<AchievementMgrStandIn>().AsSingle().NonLazy();
-  container.Bind<IDirectoryMgr>().To<DirectoryMgrStandIn>().AsSingle().NonLazy();
+  container.Bind<IAchievementMgr>().To<AchievementMgr>().AsSingle().NonLazy();
+  container.Bind<IDirectoryConfig>().To<DirectoryConfig>().FromInstance(
+      DirectoryConfig::Load(resources(), directoryConfig));
+  container.Bind<IDirectoryMgr>().To<DirectoryMgr>().AsSingle().NonLazy();
+  container.BindInstance(NpcBuffConfig::Load(resources()));
   container.Bind<IRepository>().To<Repository>().AsSingle().NonLazy();
   container.Bind<ITutorialMgr>().To<TutorialMgr>().AsSingle().NonLazy();
   container.Bind<IGameModeMgr>().To<GameModeMgr>().AsSingle().NonLazy();

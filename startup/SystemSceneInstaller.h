@@ -22,6 +22,7 @@ class SystemSceneInstaller : public MonoInstaller {
   std::string gameProgressSetting;
   std::string equipStoreConfig;
   std::string upgradeStoreConfig;
+  std::string directoryConfig;
 
   SystemSceneInstaller();
   void InstallBindings(Container& container) override;

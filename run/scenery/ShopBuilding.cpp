@@ -10,8 +10,10 @@
 namespace hw {
 
 void ShopBuilding::Awake() {
-  if (!sprite.Get())
-    if (auto* s = GetComponent<SpriteRenderer>()) sprite = s->GetHandle<SpriteRenderer>();
+  if (!sprite.Get()) {
+    auto found = gameObject().GetComponentsInChildren<SpriteRenderer>(true);
+    if (!found.empty()) sprite = found.front()->GetHandle<SpriteRenderer>();
+  }
   const SpriteRenderer* s = sprite.Get();
   if (!s) {
     log::Warn("[ShopBuilding]: \"", gameObject().name(), "\" has no sprite");

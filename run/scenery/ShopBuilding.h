@@ -9,7 +9,7 @@ class SpriteRenderer;
 
 class ShopBuilding : public Component {
  public:
-  // The sprite on its own object when not set.
+  // The first sprite of its object and children when not set.
   Handle<SpriteRenderer> sprite;
   // The sprite's drawn width, fixed when created.
   float width = 0;

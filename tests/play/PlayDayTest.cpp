@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -36,10 +37,11 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/IAchievementMgr.h"
+#include "foundation/store/LocalStore.h"
 #include "foundation/types/GameTypes.h"
 #include "foundation/ui/ScreenMessageMgr.h"
 #include "foundation/user/UserInfo.h"
-#include "progression/achievement/AchievementMgrStandIn.h"
+#include "progression/achievement/AchievementMgr.h"
 #include "run/camera/CameraControl.h"
 #include "run/camera/CameraEntity.h"
 #include "run/coin/CoinManager.h"
@@ -402,18 +404,16 @@ TEST_F(PlayDayTest, DayOneCountsTheCapsTakenBanksThemOnceAndHandsOverTheRecords)
   EXPECT_EQ(coins->getRunCoin(), taken);
   EXPECT_EQ(counter->text()->text(), std::to_string(taken));
 
-  auto achievements = std::dynamic_pointer_cast<AchievementMgrStandIn>(
-      engine().scenes().GetSceneByName("SystemScene")->container->TryResolve<IAchievementMgr>());
+  // The run's end fed the records and saved them: day 1 won, some metres walked.
+  auto achievements = engine().scenes().GetSceneByName("SystemScene")->container->TryResolve<IAchievementMgr>();
   ASSERT_NE(achievements, nullptr);
-  std::vector<AchievementType> records;
-  for (const auto& c : achievements->calls())
-    if (c.op != "Write") records.push_back(c.type);
-  using A = AchievementType;
-  EXPECT_EQ(records, (std::vector<A>{A::SuccessDay, A::SumDistance, A::SumKickBarrier, A::MaxDistance, A::MaxCombo,
-                                     A::PerfectSupport, A::GrandmaPurchase, A::PlaneDrop, A::KickMonkeyCount,
-                                     A::KickFishCount}));
-  ASSERT_FALSE(achievements->calls().empty());
-  EXPECT_EQ(achievements->calls().back().op, "Write");
+  ASSERT_TRUE(LocalStore::HasKey(AchievementMgr::kStoreKey));
+  std::map<std::string, std::int64_t> saved;
+  for (const auto& row : LocalStore::GetList<AchievementSaveInfo>(AchievementMgr::kStoreKey, {}))
+    saved[row.id] = row.record;
+  EXPECT_EQ(saved["SuccessDay_1"], 1);
+  EXPECT_GT(saved["SumDistance_1"], 0);
+  EXPECT_EQ(saved.size(), static_cast<std::size_t>(achievements->AchievementCount()));
 
   ASSERT_TRUE(RunUntil([&] { return Count("restart 1") == 1; }, 5, each));
   ASSERT_TRUE(RunUntil([&] { return world() && !world()->loadedSceneName().empty(); }, 5, each));

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/GameObject.h"
-#include "progression/achievement/AchievementMgrStandIn.h"
+#include "tests/run/support/FakeAchievementMgr.h"
 #include "run/daylevel/DayLevelMgr.h"
 #include "run/event/IFatherStatus.h"
 #include "run/stats/GameDataMgr.h"
@@ -14,7 +14,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using A = AchievementType;
-using Call = AchievementMgrStandIn::Call;
+using Call = FakeAchievementMgr::Call;
 
 class WalkRecord : public IFatherStatus {
  public:
@@ -46,7 +46,7 @@ class GameDataMgrTest : public EngineFixture {
 
   std::shared_ptr<DaysInCode> days = std::make_shared<DaysInCode>();
   std::shared_ptr<WalkRecord> father = std::make_shared<WalkRecord>();
-  std::shared_ptr<AchievementMgrStandIn> achievements = std::make_shared<AchievementMgrStandIn>();
+  std::shared_ptr<FakeAchievementMgr> achievements = std::make_shared<FakeAchievementMgr>();
   std::shared_ptr<FakeDirectoryMgr> directory = std::make_shared<FakeDirectoryMgr>();
   DayLevelMgr* dayMgr = nullptr;
   GameDataMgr* data = nullptr;

@@ -1,6 +1,5 @@
 #pragma once
-// Stands in for the achievement service until it is built: it records every call in order
-// and never has a reward waiting.
+// The run's tests record how the achievement records are fed, without linking the service.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,7 +8,7 @@
 
 namespace hw {
 
-class AchievementMgrStandIn : public IAchievementMgr {
+class FakeAchievementMgr : public IAchievementMgr {
  public:
   struct Call {
     std::string op;  // "Add", "Set" or "Write"
@@ -22,6 +21,9 @@ class AchievementMgrStandIn : public IAchievementMgr {
   void SetRecord(AchievementType type, std::int64_t value) override { calls_.push_back({"Set", type, value}); }
   void WirteAchievementForGameEnd() override { calls_.push_back({"Write", AchievementType::SumDistance, 0}); }
   bool CheckNewAchievement() const override { return false; }
+  std::vector<AchievementInfo> GetAllAchievementInfo() const override { return {}; }
+  int AchievementCount() const override { return 0; }
+  void GetAchievementReward(AchievementType, const std::string&) override {}
 
   const std::vector<Call>& calls() const { return calls_; }
 
