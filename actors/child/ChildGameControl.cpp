@@ -7,6 +7,7 @@
 #include "actors/child/ChildStateControl.h"
 #include "actors/child/ChildStatus.h"
 #include "actors/child/IBigCarBattleMgr.h"
+#include "actors/child/IGrandmaShop.h"
 #include "actors/child/ISupportableFather.h"
 #include "actors/entity/IDestoryableEntity.h"
 #include "actors/entity/IStepOnEntity.h"
@@ -80,6 +81,7 @@ void ChildGameControl::InitDP(Container& container) {
   c.itemLevels = container.TryResolve<IItemLevelManager>();
   c.fatherControl = HandleOf(container.TryResolve<IFatherGameControl>());
   SetCollaborators(std::move(c));
+  SetGrandmaShop(HandleOf(container.TryResolve<IGrandmaShop>()));
 }
 
 void ChildGameControl::SetCollaborators(Collaborators c) {

@@ -54,6 +54,8 @@ class BoomManager;
 class BuffManager;
 class IBigCar;
 class IStepOnEntity;
+class IGrandmaShop;
+struct GameGoodsConfig;
 
 class ChildGameControl : public Component,
                          public BindsAs<ChildGameControl, IChildGameControl>,
@@ -176,6 +178,11 @@ class ChildGameControl : public Component,
   // Runs the handlers in order until one acts; none: the invalid-press sound.
   bool RunActionPipeline();
 
+  // The level's grandma shop; none: buying and the TV do nothing.
+  void SetGrandmaShop(Handle<IGrandmaShop> shop);
+  // The shop's purchase report: pay, buff, equipment, goods level, bomb.
+  void OnBuySuccessInApoShop(const GameGoodsConfig& goods);
+
   // ---- operations
   void FixPosition(float x, float y, float z);
   void TurnToFather();
@@ -283,6 +290,8 @@ class ChildGameControl : public Component,
   Event<SupportDegree> supportDad_;
   Handle<IBigCarBattleMgr> bigCarBattleMgr_;
   ScopedConnection bigCarFinish_;
+  Handle<IGrandmaShop> grandmaShop_;
+  ScopedConnection bought_;
   bool boomPending_ = false;
   bool boomClipSeen_ = false;
   // The shop walk: position and scale tweened over one second.

@@ -8,6 +8,7 @@
 #include "actors/child/ChildStateControl.h"
 #include "actors/child/ChildStatus.h"
 #include "actors/child/IBigCarBattleMgr.h"
+#include "actors/child/IGrandmaShop.h"
 #include "actors/child/ISupportableFather.h"
 #include "actors/entity/IBigCar.h"
 #include "actors/entity/ICar.h"
@@ -30,10 +31,14 @@
 #include "run/buff/BuffManager.h"
 #include "run/camera/CameraControl.h"
 #include "run/camera/CameraShake.h"
+#include "run/coin/CoinManager.h"
 #include "run/difficulty/GameEventConfig.h"
 #include "run/level/IGameModeMgr.h"
 #include "run/level/LevelControl.h"
 #include "run/stats/GameDataMgr.h"
+#include "run/tables/GameGoodsConfig.h"
+#include "run/trigger/IHideNpcTrigger.h"
+#include "run/ui/UIControl.h"
 #include "run/world/GameWorld.h"
 
 namespace hw {
@@ -53,6 +58,7 @@ constexpr float kShopScale = 0.7f;
 constexpr const char* kBigCarSprintBuff = "BIG_CAR_BATTLE_SPRINT";
 constexpr const char* kReviveCartBuff = "CART_BUFF_L0";
 constexpr const char* kJingRushPrefab = "Jing_Rush";
+constexpr const char* kHideNpcName = "HideNPC";
 }  // namespace
 
 BuffManager* ChildGameControl::BuffMgr() const {
@@ -409,10 +415,48 @@ void ChildGameControl::OnEndGame(bool victory) {
 
 namespace hw {
 
-// Buying, the TV and the hidden NPC need the grandma shop and the NPC trigger, which no level
-// sets yet; without them each action declines.
+void ChildGameControl::SetGrandmaShop(Handle<IGrandmaShop> shop) {
+  bought_.Disconnect();
+  grandmaShop_ = std::move(shop);
+  if (IGrandmaShop* s = grandmaShop_.Get())
+    bought_ = s->OnBuySuccessInApoShop.Subscribe([this](const GameGoodsConfig& g) { OnBuySuccessInApoShop(g); });
+}
+
+bool ChildGameControl::BuyGoods() {
+  LevelControl* level = c_.levelCtl.Get();
+  IGrandmaShop* shop = grandmaShop_.Get();
+  if (!level || !level->inShop || goodsOnSelected.empty() || !shop) return false;
+  shop->buyGoods(goodsOnSelected, c_.coins ? c_.coins->getRunCoin() : 0);
+  return true;
+}
+
+void ChildGameControl::OnBuySuccessInApoShop(const GameGoodsConfig& goods) {
+  ChildStatus* status = c_.status.Get();
+  int level = status ? status->getGoodsStatus(goods.goodsType) : 0;
+  if (IGrandmaShop* shop = grandmaShop_.Get())
+    if (CoinManager* coins = c_.coins.Get()) coins->changeRunCoin(-shop->GetGoodsSale(goods));
+  if (!goods.buffId.empty())
+    if (IChildBuffSource* buffs = Buffs()) buffs->AddBuff(goods.buffId, 0);
+  if (!goods.equipId.empty() && status)
+    if (IChildEquipStatus* equip = status->equipStatus()) equip->Equip(goods.equipId, EquipScope::Level);
+  if (goods.upgradePrice > 0 && status) status->setGoodsStatus(goods.goodsType, level + 1);
+  if (goods.goodsType == GoodsType::Mimi)
+    if (BoomManager* boom = Boom()) boom->addEnergy(BoomManager::kEnergyPerBoom);
+}
+
+bool ChildGameControl::TalkWithNPC() {
+  GameObject* npc = engine().Find(kHideNpcName);
+  if (!npc || !isSelectNPC) return false;
+  auto* trigger = npc->GetComponent<IHideNpcTrigger>();
+  if (!trigger) return false;
+  const NpcBuffInfo* offer = trigger->TouchNpcAndGetNpcBuff();
+  if (!offer || trigger->hasShow()) return false;
+  if (UIControl* ui = c_.uiCtl.Get()) ui->OpenNPCUI(offer->buffId);
+  return true;
+}
+
+// The TV needs the ad server and the reward table, which arrive with the shop's screens;
+// until then the action declines.
 bool ChildGameControl::WatchTV() { return false; }
-bool ChildGameControl::TalkWithNPC() { return false; }
-bool ChildGameControl::BuyGoods() { return false; }
 
 }  // namespace hw

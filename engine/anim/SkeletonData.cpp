@@ -30,6 +30,50 @@ std::shared_ptr<Skin> SkeletonData::FindSkin(std::string_view n) const {
   return nullptr;
 }
 
+namespace {
+template <typename T>
+bool ReadNumbers(const nlohmann::json& j, const char* key, std::vector<T>& out) {
+  auto it = j.find(key);
+  if (it == j.end() || !it->is_array()) return false;
+  for (auto& v : *it) {
+    if (!v.is_number()) return false;
+    out.push_back(v.get<T>());
+  }
+  return true;
+}
+}  // namespace
+
+bool SkeletonData::ReadMesh(const SkeletonData& d, const nlohmann::json& a, RegionAttachment& att) {
+  std::vector<float> uvs, vertices;
+  std::vector<int> triangles;
+  if (!ReadNumbers(a, "uvs", uvs) || !ReadNumbers(a, "triangles", triangles) || uvs.size() % 2 ||
+      triangles.size() % 3 || triangles.empty())
+    return false;
+  const int n = static_cast<int>(uvs.size() / 2);
+  if (std::any_of(triangles.begin(), triangles.end(), [n](int i) { return i < 0 || i >= n; })) return false;
+  std::vector<std::vector<MeshWeight>> weights;
+  if (auto w = a.find("weights"); w != a.end()) {
+    if (!w->is_array() || static_cast<int>(w->size()) != n) return false;
+    for (auto& vertex : *w) {
+      if (!vertex.is_array() || vertex.empty()) return false;
+      auto& list = weights.emplace_back();
+      for (auto& b : vertex) {
+        if (!b.is_object()) return false;
+        int bone = d.FindBone(b.value("bone", ""));
+        if (bone < 0) return false;
+        list.push_back({bone, b.value("x", 0.0f), b.value("y", 0.0f), b.value("weight", 1.0f)});
+      }
+    }
+  } else if (!ReadNumbers(a, "vertices", vertices) || static_cast<int>(vertices.size()) != 2 * n) {
+    return false;
+  }
+  att.uvs = std::move(uvs);
+  att.triangles = std::move(triangles);
+  att.vertices = std::move(vertices);
+  att.weights = std::move(weights);
+  return true;
+}
+
 const SkeletonAnimationData* SkeletonData::FindAnimation(std::string_view n) const {
   for (auto& a : animations_)
     if (a.name == n) return &a;
@@ -107,6 +151,8 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(const nlohmann::json& doc, 
           att->regionWidth = static_cast<int>(att->width * d->pixelsPerUnit_ + 0.5f);
           att->regionHeight = static_cast<int>(att->height * d->pixelsPerUnit_ + 0.5f);
         }
+        if (a.value("type", "region") == "mesh" && !ReadMesh(*d, a, *att))
+          log::Warn(where, ": mesh ", attName, " in skin ", skinName, " is malformed; drawn as a region");
         skin->SetAttachment(slot, attName, att);
       }
     }

@@ -5,6 +5,9 @@
 //    "slots": [{"name", "bone", "attachment"}],
 //    "skins": {"default": {slot: {attachment: {"sprite", "region": [x, y, w, h], "x", "y",
 //              "rotation", "width", "height"}}}},
+//       a mesh attachment adds "type": "mesh", "uvs": [u, v, ...] (of its region, from the top
+//       left), "triangles": [i, j, k, ...] and either "vertices": [x, y, ...] on the slot's bone
+//       or "weights": [[{"bone", "x", "y", "weight"}, ...] per vertex] over several bones
 //    "events": {name: {"int", "float", "string"}},
 //    "animations": {name: {"duration", "events": [{"time", "name", "int", "float", "string"}],
 //              "bones": {bone: {"translate": [{"time", "x", "y"}], "rotate": [{"time", "angle"}],
@@ -115,6 +118,9 @@ class SkeletonData {
   const SkeletonAnimationData* FindAnimation(std::string_view name) const;
 
  private:
+  // Fills the mesh part of att; false (att left a region) when the mesh is malformed.
+  static bool ReadMesh(const SkeletonData& d, const nlohmann::json& a, RegionAttachment& att);
+
   std::string name_;
   float pixelsPerUnit_ = 100;
   std::vector<BoneData> bones_;

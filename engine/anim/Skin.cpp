@@ -64,7 +64,7 @@ int NextPowerOfTwo(int v) {
 }
 }  // namespace
 
-std::shared_ptr<Skin> Skin::GetRepackedSkin(std::string newName, int padding, int maxSize) const {
+std::shared_ptr<Skin> Skin::GetRepackedSkin(std::string newName, int padding, int maxSize, std::string pageName) const {
   padding = std::max(0, padding);
   std::vector<Source> sources;
   auto keyOf = [](const RegionAttachment& a) {
@@ -100,7 +100,7 @@ std::shared_ptr<Skin> Skin::GetRepackedSkin(std::string newName, int padding, in
   }
   auto out = std::make_shared<Skin>(std::move(newName));
   AtlasPage page;
-  page.name = out->name_;
+  page.name = pageName.empty() ? out->name_ : std::move(pageName);
   page.width = width;
   page.height = height;
   for (auto& s : sources) page.placements.push_back({s.sprite, s.x, s.y, s.placedX, s.placedY, s.w, s.h});

@@ -11,11 +11,27 @@
 
 namespace hw {
 
+// One bone's pull on a weighted mesh vertex: the vertex at (x, y) on that bone, weighted.
+struct MeshWeight {
+  int bone = 0;
+  float x = 0, y = 0, weight = 1;
+};
+
+// A region, or a mesh when it has triangles: the mesh's vertices either sit on the slot's
+// bone (vertices, x y pairs) or are weighted over bones (weights, one list per vertex), and
+// its uvs are fractions of the region from its top left.
 struct RegionAttachment {
   std::string name;
   std::string sprite;  // source image (sprite name), or the atlas page once repacked
   int regionX = 0, regionY = 0, regionWidth = 0, regionHeight = 0;  // pixels in the source
   float x = 0, y = 0, rotation = 0, width = 0, height = 0;          // skeleton units, on its bone
+  std::vector<float> vertices;
+  std::vector<std::vector<MeshWeight>> weights;
+  std::vector<float> uvs;
+  std::vector<int> triangles;
+
+  bool isMesh() const { return !triangles.empty(); }
+  int meshVertexCount() const { return static_cast<int>(uvs.size() / 2); }
 };
 
 // Where each source region landed in a repacked atlas page.
@@ -50,8 +66,10 @@ class Skin {
 
   // A new skin whose regions all live in one atlas page of computed size (powers of two),
   // packed in shelves with padding pixels between regions. Equal source regions share one
-  // place. nullptr (with a warning) when they do not fit in maxSize x maxSize.
-  std::shared_ptr<Skin> GetRepackedSkin(std::string newName, int padding = 2, int maxSize = 4096) const;
+  // place. nullptr (with a warning) when they do not fit in maxSize x maxSize. The page is
+  // named pageName, or the new skin's name when that is empty.
+  std::shared_ptr<Skin> GetRepackedSkin(std::string newName, int padding = 2, int maxSize = 4096,
+                                        std::string pageName = {}) const;
   // Set on repacked skins.
   const std::optional<AtlasPage>& atlasPage() const { return page_; }
 

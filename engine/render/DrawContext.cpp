@@ -29,12 +29,17 @@ void DrawContext::ReleaseTextures() {
   for (auto& [name, t] : scratch_)
     if (t) SDL_DestroyTexture(t);
   scratch_.clear();
+  atlasNames_.clear();
 }
 
 SDL_Texture* DrawContext::SilhouetteTexture(std::string_view name) {
   if (artVersion_ != art_.version()) {
     ReleaseTextures();
     artVersion_ = art_.version();
+  }
+  if (atlasGeneration_ != art_.atlasGeneration()) {
+    ReleaseAtlasTextures();
+    atlasGeneration_ = art_.atlasGeneration();
   }
   if (auto it = silhouettes_.find(name); it != silhouettes_.end()) return it->second;
   SDL_Texture* tex = nullptr;
@@ -52,6 +57,7 @@ SDL_Texture* DrawContext::SilhouetteTexture(std::string_view name) {
     SDL_FreeSurface(s);
   }
   if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  if (art_.IsAtlas(name)) atlasNames_.insert(std::string(name));
   silhouettes_.emplace(std::string(name), tex);
   return tex;
 }
@@ -76,10 +82,30 @@ SDL_Texture* DrawContext::ScratchTexture(std::string_view key, int w, int h) {
   return tex;
 }
 
+void DrawContext::ReleaseAtlasTextures() {
+  for (auto& name : atlasNames_) {
+    for (auto& byName : textures_)
+      if (auto it = byName.find(name); it != byName.end()) {
+        if (it->second) SDL_DestroyTexture(it->second);
+        byName.erase(it);
+      }
+    if (auto it = silhouettes_.find(name); it != silhouettes_.end()) {
+      if (it->second) SDL_DestroyTexture(it->second);
+      silhouettes_.erase(it);
+    }
+  }
+  atlasNames_.clear();
+}
+
 SDL_Texture* DrawContext::SpriteTexture(std::string_view name, bool flipX, bool flipY) {
   if (artVersion_ != art_.version()) {
     ReleaseTextures();
     artVersion_ = art_.version();
+  }
+  // A repacked page changed: only the pages' textures are remade.
+  if (atlasGeneration_ != art_.atlasGeneration()) {
+    ReleaseAtlasTextures();
+    atlasGeneration_ = art_.atlasGeneration();
   }
   auto& textures = textures_[(flipX ? 1 : 0) | (flipY ? 2 : 0)];
   if (auto it = textures.find(name); it != textures.end()) return it->second;
@@ -88,6 +114,7 @@ SDL_Texture* DrawContext::SpriteTexture(std::string_view name, bool flipX, bool 
     tex = SDL_CreateTextureFromSurface(renderer_, s);
     SDL_FreeSurface(s);
   }
+  if (art_.IsAtlas(name)) atlasNames_.insert(std::string(name));
   if (!tex)
     log::Warn("[DrawContext].[SpriteTexture]: no texture for ", name, ": ", SDL_GetError());
   else

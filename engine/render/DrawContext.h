@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -55,11 +56,14 @@ class DrawContext {
 
  private:
   void ReleaseTextures();
+  void ReleaseAtlasTextures();
 
   SDL_Renderer* renderer_;
   SpriteArt& art_;
   const Screen& screen_;
   int artVersion_ = -1;
+  int atlasGeneration_ = 0;
+  std::set<std::string, std::less<>> atlasNames_;  // textures made from atlas pages
   // By flip: none, x, y, both.
   std::array<std::map<std::string, SDL_Texture*, std::less<>>, 4> textures_;
   std::map<std::string, SDL_Texture*, std::less<>> silhouettes_;

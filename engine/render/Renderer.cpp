@@ -75,6 +75,12 @@ Connection Renderer::AddPass(std::string name, int order, std::function<void(Dra
   return Connection(alive);
 }
 
+Connection Renderer::AddSortedSource(SortedSource source) {
+  auto alive = std::make_shared<bool>(true);
+  sortedSources_.emplace_back(std::move(source), alive);
+  return Connection(alive);
+}
+
 std::vector<std::string> Renderer::PassNames() const {
   std::vector<std::string> out;
   for (auto& p : passes_)
@@ -86,6 +92,7 @@ void Renderer::Compact() {
   std::erase_if(sprites_, [](const Handle<SpriteRenderer>& h) { return !h; });
   std::erase_if(cameras_, [](const Handle<Camera>& h) { return !h; });
   std::erase_if(passes_, [](const Pass& p) { return !*p.alive; });
+  std::erase_if(sortedSources_, [](const auto& s) { return !*s.second; });
 }
 
 std::vector<Camera*> Renderer::Cameras() const {
@@ -153,9 +160,29 @@ void Renderer::DrawWorld(DrawContext& ctx) {
 }
 
 void Renderer::DrawSprites(DrawContext& ctx, bool uiLayer) {
-  for (Camera* cam : Cameras())
-    for (SpriteRenderer* s : VisibleSprites(*cam))
-      if ((s->sortingLayerName == kUiSortingLayer) == uiLayer) DrawSprite(ctx, *cam, *s);
+  std::vector<SortedDraw> others;
+  for (Camera* cam : Cameras()) {
+    others.clear();
+    for (auto& [source, alive] : sortedSources_)
+      if (*alive) source(*cam, uiLayer, others);
+    auto before = [](int layerA, int orderA, std::uint64_t creationA, const SortedDraw& b) {
+      if (layerA != b.layerOrder) return layerA < b.layerOrder;
+      if (orderA != b.order) return orderA < b.order;
+      return creationA < b.creation;
+    };
+    std::stable_sort(others.begin(), others.end(), [&](const SortedDraw& a, const SortedDraw& b) {
+      return before(a.layerOrder, a.order, a.creation, b);
+    });
+    // Both lists are sorted by the same key: merge them into one drawing order.
+    std::size_t next = 0;
+    for (SpriteRenderer* s : VisibleSprites(*cam)) {
+      if ((s->sortingLayerName == kUiSortingLayer) != uiLayer) continue;
+      while (next < others.size() && !before(s->sortingLayerOrder(), s->sortingOrder, s->creationIndex(), others[next]))
+        others[next++].draw(ctx, *cam);
+      DrawSprite(ctx, *cam, *s);
+    }
+    for (; next < others.size(); ++next) others[next].draw(ctx, *cam);
+  }
 }
 
 void Renderer::DrawAll(DrawContext& ctx) {

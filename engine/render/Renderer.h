@@ -5,9 +5,11 @@
 // SDL's software renderer into a surface, so they need no display.
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -51,6 +53,19 @@ class Renderer {
   void Register(Camera& camera);
   void Unregister(Camera& camera);
 
+  // Something drawn among a camera's sprites by sorting layer, order and creation (skeletons).
+  struct SortedDraw {
+    int layerOrder = 0;
+    int order = 0;
+    std::uint64_t creation = 0;
+    std::function<void(DrawContext&, const Camera&)> draw;
+  };
+  // A source adds the items a camera sees, for the world pass or (uiLayer) the "UI" layer's.
+  using SortedSource = std::function<void(const Camera&, bool uiLayer, std::vector<SortedDraw>&)>;
+  [[nodiscard]] Connection AddSortedSource(SortedSource source);
+  // Creation indices shared by sprites and sorted sources, so equal orders keep creation order.
+  std::uint64_t NextCreationIndex() { return nextCreation_++; }
+
   // Passes draw in rising order; equal orders in the order they were added.
   [[nodiscard]] Connection AddPass(std::string name, int order, std::function<void(DrawContext&)> draw);
   std::vector<std::string> PassNames() const;
@@ -93,6 +108,7 @@ class Renderer {
   std::vector<Handle<Camera>> cameras_;
   std::uint64_t nextCreation_ = 1;
   std::vector<Pass> passes_;
+  std::vector<std::pair<SortedSource, std::shared_ptr<bool>>> sortedSources_;
   ScopedConnection worldPass_;
   ScopedConnection uiSpritePass_;
   ScopedConnection system_;

@@ -136,11 +136,13 @@ bool SpriteArt::ReadDesc(const nlohmann::json& j, const std::string& where, Desc
 }
 
 bool SpriteArt::Has(std::string_view name) const {
-  return sprites_.find(name) != sprites_.end() ||
+  return IsAtlas(name) || sprites_.find(name) != sprites_.end() ||
          (PlainName(name) && resources_.Exists(std::string("art/") + std::string(name) + ".png"));
 }
 
 Vec2 SpriteArt::SizeOf(std::string_view name) const {
+  if (auto it = atlases_.find(name); it != atlases_.end())
+    return {it->second.width / it->second.pixelsPerUnit, it->second.height / it->second.pixelsPerUnit};
   if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.size;
   if (auto it = pngSizes_.find(name); it != pngSizes_.end()) return it->second;
   Vec2 size{1, 1};
@@ -225,7 +227,57 @@ SDL_Surface* SpriteArt::LoadPng(std::string_view name) const {
   return rgba;
 }
 
+void SpriteArt::SetAtlas(std::string name, int width, int height, float pixelsPerUnit,
+                         std::vector<AtlasRegion> regions) {
+  Atlas a;
+  a.width = std::clamp(width, 1, 4096);
+  a.height = std::clamp(height, 1, 4096);
+  a.pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
+  a.regions = std::move(regions);
+  atlases_[std::move(name)] = std::move(a);
+  ++atlasGeneration_;
+}
+
+void SpriteArt::RemoveAtlas(std::string_view name) {
+  if (auto it = atlases_.find(name); it != atlases_.end()) {
+    atlases_.erase(it);
+    ++atlasGeneration_;
+  }
+}
+
+SDL_Surface* SpriteArt::Compose(const Atlas& atlas) {
+  SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, atlas.width, atlas.height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!page) return nullptr;
+  SDL_FillRect(page, nullptr, 0);
+  // Each source is painted once however many regions it gives.
+  std::map<std::string, SDL_Surface*, std::less<>> sources;
+  for (auto& r : atlas.regions) {
+    if (r.width <= 0 || r.height <= 0) continue;
+    auto it = sources.find(r.sprite);
+    if (it == sources.end()) it = sources.emplace(r.sprite, CreateSurface(r.sprite)).first;
+    SDL_Surface* src = it->second;
+    if (!src) continue;
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+    SDL_Rect from{static_cast<int>(std::lround(r.source.x * src->w)),
+                  static_cast<int>(std::lround(r.source.y * src->h)),
+                  std::max(1, static_cast<int>(std::lround(r.source.width * src->w))),
+                  std::max(1, static_cast<int>(std::lround(r.source.height * src->h)))};
+    SDL_Rect to{r.x, r.y, r.width, r.height};
+    if (from.w == to.w && from.h == to.h)
+      SDL_BlitSurface(src, &from, page, &to);
+    else
+      SDL_BlitScaled(src, &from, page, &to);
+  }
+  for (auto& [name, s] : sources) SDL_FreeSurface(s);
+  return page;
+}
+
 SDL_Surface* SpriteArt::CreateSurface(std::string_view name, bool flipX, bool flipY) {
+  if (auto it = atlases_.find(name); it != atlases_.end()) {
+    SDL_Surface* page = Compose(it->second);
+    if (page) PlaceholderPainter(*page).Mirror(flipX, flipY);
+    return page;
+  }
   if (SDL_Surface* png = LoadPng(name)) {
     PlaceholderPainter(*png).Mirror(flipX, flipY);
     return png;

@@ -56,6 +56,21 @@ class SpriteArt {
   // the art but keeps its label readable.
   SDL_Surface* CreateSurface(std::string_view name, bool flipX = false, bool flipY = false);
 
+  // An atlas page composed from parts of other sprites (a repacked skin): drawn like any
+  // sprite by its name. source is the part of the sprite in fractions from its top left;
+  // dest the pixels of the page it is scaled into.
+  struct AtlasRegion {
+    std::string sprite;
+    Rect source{0, 0, 1, 1};
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  // Adds or replaces a page of width x height pixels, pixelsPerUnit of them to a world unit.
+  // Each change bumps atlasGeneration(), so textures of pages are remade.
+  void SetAtlas(std::string name, int width, int height, float pixelsPerUnit, std::vector<AtlasRegion> regions);
+  void RemoveAtlas(std::string_view name);
+  bool IsAtlas(std::string_view name) const { return atlases_.find(name) != atlases_.end(); }
+  int atlasGeneration() const { return atlasGeneration_; }
+
  private:
   struct Shape {
     ArtShapeKind kind = ArtShapeKind::Rect;
@@ -77,6 +92,12 @@ class SpriteArt {
   bool ReadDesc(const nlohmann::json& j, const std::string& where, Desc& out) const;
   SDL_Surface* Paint(const Desc& d, std::string_view fallbackLabel, bool flipX, bool flipY);
   SDL_Surface* LoadPng(std::string_view name) const;
+  struct Atlas {
+    int width = 0, height = 0;
+    float pixelsPerUnit = 100;
+    std::vector<AtlasRegion> regions;
+  };
+  SDL_Surface* Compose(const Atlas& atlas);
   void DrawLabel(SDL_Surface& target, std::string_view text, Color color);
   TTF_Font* Font();
 
@@ -87,6 +108,8 @@ class SpriteArt {
   std::string palette_ = kDefaultPalette;
   int version_ = 0;
   std::set<std::string, std::less<>> warned_;
+  std::map<std::string, Atlas, std::less<>> atlases_;
+  int atlasGeneration_ = 0;
   mutable std::map<std::string, Vec2, std::less<>> pngSizes_;
   TTF_Font* font_ = nullptr;  // opened on the first label
   bool ttfStarted_ = false;

@@ -39,8 +39,12 @@ void HideNPCTrigger::SetCollaborators(std::function<bool(const std::string&)> bu
 }
 
 void HideNPCTrigger::Start() {
+  int day = chosenDay_ ? chosenDay_() : 0;
+  // Before the first day with characters the draw takes nothing from the seeded source.
+  if (day < kFirstDay) return;
   Random& random = engine().random();
-  ChooseOffer(chosenDay_ ? chosenDay_() : 0, random.Range(0, 3), [&random](int n) { return random.Range(0, n); });
+  int character = random.Range(0, 3);
+  ChooseOffer(day, character, [&random](int n) { return random.Range(0, n); });
 }
 
 void HideNPCTrigger::ChooseOffer(int day, int character, const std::function<int(int)>& pick) {

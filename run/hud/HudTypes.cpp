@@ -5,6 +5,7 @@
 #include "run/hud/GameBottleCapUI.h"
 #include "run/hud/PlayStateHUD.h"
 #include "run/hud/PlayerControlUI.h"
+#include "run/hud/SkillUIControler.h"
 
 namespace hw {
 
@@ -25,6 +26,8 @@ void RegisterHudTypes() {
       .Field("rightBtnNode2", &PlayerControlUI::rightBtnNode2)
       .Field("actionBtnNote2", &PlayerControlUI::actionBtnNote2);
   auto& r = ComponentRegistry::Instance();
+  SkillUIControler::Register();
+  r.Register<BoomBtn>("BoomBtn");
   r.Register<GameBottleCapUI>("GameBottleCapUI");
   r.Register<ComboUI>("ComboUI")
       .Field("num0", &ComboUI::num0)

@@ -18,4 +18,6 @@ void UIControl::HideStartUI() {
 
 void UIControl::OpenDayUI() { ++dayUIOpenCount_; }
 
+void UIControl::OpenNPCUI(const std::string&) { ++npcUIOpenCount_; }
+
 }  // namespace hw

@@ -1,6 +1,8 @@
 #pragma once
 // Stands in for the level's screen controller until the screens are built: screen calls
 // are ignored, only counted.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -25,12 +27,16 @@ class UIControl : public Component {
   void HideStartUI();
   // The day banner; counted only until the screens exist.
   void OpenDayUI();
+  // The hidden NPC's offer of a buff; counted only until the screens exist.
+  void OpenNPCUI(const std::string& buffId);
+  int npcUIOpenCount() const { return npcUIOpenCount_; }
   int pauseOpenCount() const { return pauseOpenCount_; }
   int dayUIOpenCount() const { return dayUIOpenCount_; }
 
  private:
   int pauseOpenCount_ = 0;
   int dayUIOpenCount_ = 0;
+  int npcUIOpenCount_ = 0;
 };
 
 }  // namespace hw

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "actors/child/ChildGameControl.h"
 #include "actors/child/ChildStateControl.h"
 #include "engine/core/Layers.h"
@@ -38,7 +41,8 @@ class ChildBombTest : public EntityFixture {
     status->SetBuffSource(std::shared_ptr<IChildBuffSource>(buffMgr, [](IChildBuffSource*) {}));
     for (const char* kind : {"Boom1", "Boom2", "Boom3"})
       engine.RegisterPrefab(kind, [kind](GameObject& g) { g.SetTag(kind); });
-    pool->effects = {"", "Boom1", "Boom2", "Boom3"};
+    engine.RegisterPrefab("Jing", [](GameObject& g) { g.SetTag("Jing"); });
+    pool->effects = {"", "Boom1", "Boom2", "Boom3", "", "", "", "Jing"};
     dad = engine.CreateGameObject("Dad")->AddComponent<FakeFather>();
     level = engine.CreateGameObject("Level")->AddComponent<LevelControl>();
     child = engine.CreateGameObject("Kid")->AddComponent<ChildGameControl>();
@@ -192,6 +196,38 @@ TEST_F(ChildBombTest, TheSprintsEndBlastsOnTheRoadButNotInATunnel) {
     EXPECT_EQ(modes->gameMode, GameModeEnum::Normal);
     EXPECT_EQ(car->hasDeath(), scene != SceneType::Tunnel) << static_cast<int>(scene);
     EXPECT_GT(child->transform().position().x, x) << "stepped off the cart forwards";
+  }
+}
+
+TEST_F(ChildBombTest, TheSupportBlastShowsItsEffectOnTheSidesWithEntities) {
+  struct Case {
+    const char* what;
+    float childX;
+    std::vector<float> entities;
+    std::vector<float> effectsAt;
+  };
+  for (const Case& c : {
+           Case{"nothing, father ahead of the child", -3, {}, {6}},
+           Case{"nothing, father behind the child", 3, {}, {-6}},
+           Case{"something ahead", -3, {4}, {6}},
+           Case{"something behind", -3, {-4}, {-6}},
+           Case{"both sides", -3, {4, -4}, {6, -6}},
+       }) {
+    SCOPED_TRACE(c.what);
+    for (GameObject* g : engine.FindGameObjectsWithTag("Jing")) engine.Destroy(g);
+    Frames(1);
+    std::vector<CommonCar*> cars;
+    for (float x : c.entities) cars.push_back(RoadCar(x));
+    child->FixPosition(c.childX, 0, 0);
+    child->SupportBoom();
+    std::vector<float> at;
+    for (GameObject* g : engine.FindGameObjectsWithTag("Jing")) at.push_back(g->transform().position().x);
+    std::sort(at.begin(), at.end());
+    std::vector<float> want = c.effectsAt;
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(at, want);
+    for (CommonCar* car : cars) EXPECT_TRUE(car->hasDeath());
+    EXPECT_EQ(boom->boomNum(), 0) << "no bomb is spent";
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/data/Resources.h"
 #include "engine/render/SpriteArt.h"
 #include "progression/achievement/AchievementMgr.h"
+#include "progression/achievement/AchievementRows.h"
 #include "progression/achievement/AchievementSetting.h"
 #include "progression/equip/EquipStore.h"
 #include "progression/repository/ItemConfig.h"
@@ -146,6 +147,31 @@ TEST_F(AchievementMgrTest, SavedRowsOfUnknownIdsAreDroppedAndRecordsAreKeptWithi
   std::set<std::string> saved;
   for (const auto& row : LocalStore::GetList<AchievementSaveInfo>(AchievementMgr::kStoreKey, {})) saved.insert(row.id);
   EXPECT_EQ(saved, (std::set<std::string>{"d1", "d2", "d3", "c1", "c2"}));
+}
+
+TEST_F(AchievementMgrTest, TheScreenListsWaitingRewardsAndNextTiersByProgressThenTakenOnes) {
+  struct Case {
+    const char* what;
+    std::int64_t distance, combo;
+    std::vector<std::string> take;
+    std::vector<std::string> rows;
+  };
+  for (const Case& c : {
+           Case{"nothing yet: the first tier of each type", 0, 0, {}, {"d1", "c1"}},
+           Case{"700 + 600 m: d1 waits, d2 is next, d3 is not shown", 1300, 0, {}, {"d1", "d2", "c1"}},
+           Case{"two tiers at once both wait", 6000, 5, {}, {"d1", "d2", "d3", "c1"}},
+           Case{"taken rows list last whatever their progress", 6000, 10, {"d1", "c1"}, {"d2", "d3", "c2", "d1", "c1"}},
+       }) {
+    SCOPED_TRACE(c.what);
+    LocalStore::DeleteKey(AchievementMgr::kStoreKey);
+    auto mgr = Build();
+    mgr->AddRecord(A::SumDistance, c.distance);
+    mgr->SetRecord(A::MaxCombo, c.combo);
+    for (const auto& id : c.take) mgr->GetAchievementReward(A::SumDistance, id);
+    std::vector<std::string> ids;
+    for (const auto& row : AchievementRows::Build(mgr->GetAllAchievementInfo())) ids.push_back(row.itemConfig.id);
+    EXPECT_EQ(ids, c.rows);
+  }
 }
 
 TEST(AchievementDataTest, TheShippedListNamesWhatExists) {

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteArt.h"
 #include "progression/directory/DirectoryConfig.h"
 #include "progression/directory/DirectoryMgr.h"
+#include "progression/directory/DirectoryRows.h"
 #include "tests/progression/equip/StoreFixture.h"
 #include "tests/support/TestAssets.h"
 
@@ -103,6 +104,21 @@ TEST_F(DirectoryMgrTest, ARolledBackOpeningNeitherPaysNorMarks) {
   mgr->checkDirectory(D::Father);
   EXPECT_EQ(Caps(), 3);
   EXPECT_FALSE(Build()->getDirectoryInfo(D::Father).isCheck);
+}
+
+TEST_F(DirectoryMgrTest, TheScreenListsEveryEntryByIndexWithLockedNamesHidden) {
+  auto mgr = Build();
+  mgr->unlockNewDirectory(D::Father);
+  std::vector<std::string> shown;
+  for (const auto& row : DirectoryRows::Build(mgr->GetDirectoryInfos()))
+    shown.push_back(DirectoryRows::IndexText(row) + " " + DirectoryRows::NameText(row));
+  EXPECT_THAT(shown, ElementsAre("1. Father", "2. ??????", "3. ??????"));
+  struct Case {
+    double caps;
+    const char* text;
+  };
+  for (const Case& c : {Case{12.5, "12.5"}, Case{50, "50"}, Case{0, "0"}, Case{1234567.8, "1234568"}})
+    EXPECT_EQ(DirectoryRows::RewardText(c.caps), c.text) << c.caps;
 }
 
 TEST(DirectoryDataTest, TheShippedCatalogueHoldsEveryEntryWithItsArt) {
