@@ -89,11 +89,11 @@ class FatherGameControl : public Component,
 
   float speed() const { return speed_; }
   // Also sets the animator's MoveSpeed.
-  void SetSpeed(float value);
+  void SetSpeed(float value) override;
   bool alive() const { return alive_; }
   // 3 + speedAdditionFactor x the world's speed level; 3 without a tuning record.
   float BaseSpeed() const;
-  void ResetBaseSpeed(float value);
+  void ResetBaseSpeed(float value) override;
   void stopMove();
   void ChangeLevelDistance(float distance);
 
@@ -106,11 +106,11 @@ class FatherGameControl : public Component,
   bool SupportSpit() override;
   void CatchSpitSuccessfully() override;
 
-  void OnCarCash(int direction);
+  void OnCarCash(int direction) override;
   void startDrop(bool fake);
-  void GetOnCart(Transform* buckle);
-  void GetOffCart();
-  void SetTailShadow(bool enable);
+  void GetOnCart(Transform* buckle) override;
+  void GetOffCart() override;
+  void SetTailShadow(bool enable) override;
   bool onCart() const { return static_cast<bool>(vehicleBuckle_); }
   // The drop side: 1 forwards, -1 backwards.
   int dropDirection() const override { return dropDirection_; }
@@ -127,6 +127,8 @@ class FatherGameControl : public Component,
   Transform* backHelpPos() const override;
   Transform* catchPos() const override;
   void SetDuringBoom(bool value) override { isDuringBoom = value; }
+  // The child asks for it over the cart sprint and the big-car rush.
+  void SetInvincibility(bool value) override { invincibility = value; }
 
   void OnTriggerEnter2D(Collider2D& other) override;
   void OnTriggerStay2D(Collider2D& other) override;

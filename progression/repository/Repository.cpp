@@ -15,6 +15,10 @@ void Repository::ReadStore() {
       log::Warn("[Repository].[ReadStore]: item ", row.templateId, " is saved twice, the first row is kept");
       continue;
     }
+    if (row.num < 0) {
+      log::Warn("[Repository].[ReadStore]: item ", row.templateId, " is saved with count ", row.num, ", read as 0");
+      row.num = 0;
+    }
     itemMap_.push_back(std::move(row));
   }
 }
@@ -34,6 +38,10 @@ const ItemStore* Repository::Find(const std::string& templateId) const {
 }
 
 void Repository::AddItem(const std::string& templateId, int num) {
+  if (num < 0) {
+    log::Warn("[Repository].[AddItem]: count ", num, " for ", templateId, " is negative, nothing added");
+    return;
+  }
   if (ItemStore* row = Find(templateId)) {
     row->num += num;
   } else {
@@ -44,6 +52,11 @@ void Repository::AddItem(const std::string& templateId, int num) {
 }
 
 int Repository::RemoveItem(const std::string& templateId, int num) {
+  // A negative removal would add items behind the store's back.
+  if (num < 0) {
+    log::Warn("[Repository].[RemoveItem]: count ", num, " for ", templateId, " is negative, nothing removed");
+    return -1;
+  }
   ItemStore* row = Find(templateId);
   if (!row || row->num < num) return -1;
   row->num -= num;

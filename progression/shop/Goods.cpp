@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <random>
 
 #include "actors/child/ChildGameControl.h"
 #include "engine/core/Engine.h"
@@ -15,12 +16,13 @@
 namespace hw {
 
 namespace {
-// Unique for the life of the process: random bits and a counter.
-std::string FreshId(Engine& engine) {
+// Unique for the life of the process: a random start and a counter. Kept off the engine's
+// seeded random, so a seeded run's road does not change with the goods on the shelves.
+std::string FreshId() {
+  static const unsigned start = std::random_device{}();
   static std::atomic<unsigned> counter{0};
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%08x-%04x-%08x", static_cast<unsigned>(engine.random().Range(0, 0x7fffffff)),
-                counter.fetch_add(1) & 0xffffu, static_cast<unsigned>(engine.random().Range(0, 0x7fffffff)));
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%08x-%08x", start, counter.fetch_add(1));
   return buf;
 }
 }  // namespace
@@ -36,7 +38,7 @@ void Goods::SetCollaborators(Handle<ChildGameControl> child, Handle<LevelControl
 
 void Goods::Awake() {
   // Made at once: the shop hands the id to the child before this goods' first frame.
-  if (id.empty()) id = FreshId(engine());
+  if (id.empty()) id = FreshId();
   if (!effect)
     if (auto* e = gameObject().GetComponent<ImageOutlineEffect>()) effect = e->GetHandle<ImageOutlineEffect>();
   // The outline shows only while the child stands here.

@@ -132,6 +132,9 @@ void GameEventMgr::CarEventModule::Update() {
     CarType kind = calculateCarType(excludeIdle);
     runningCarEvent = OccurCarEvent(now, excludeIdle ? VectorEvent::Behind : calculateCarVectorEvent(kind), kind);
   }
+  // The record pulled forward into a sprint had its side drawn before it; sprint cars come
+  // from the front.
+  if (sprint && !excludeIdle) runningCarEvent->vectorEvent = VectorEvent::Front;
 
   Random& random = mgr->engine().random();
   const int r = random.Range(0, 100);

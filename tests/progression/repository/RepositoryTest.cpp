@@ -98,6 +98,39 @@ TEST_F(RepositoryTest, RemoveItemCases) {
   EXPECT_EQ(Saved(), R"({"data":[{"templateId":"Duck","num":0,"isNew":true}]})");
 }
 
+TEST_F(RepositoryTest, ANegativeCountIsRefusedWithAWarning) {
+  Repository repository(nullptr);
+  repository.AddItem("Duck", 2);
+  int events = 0;
+  auto connection = repository.onNewRepositoryEvent.Subscribe([&] { ++events; });
+  const std::string before = Saved();
+
+  int warnings = log::WarningCount();
+  repository.AddItem("Duck", -5);
+  EXPECT_EQ(log::WarningCount(), warnings + 1);
+  repository.AddItem("Broom", -1);
+  EXPECT_EQ(log::WarningCount(), warnings + 2);
+  EXPECT_EQ(repository.RemoveItem("Duck", -3), -1) << "removing a negative count would add items";
+  EXPECT_EQ(log::WarningCount(), warnings + 3);
+
+  EXPECT_EQ(events, 0);
+  EXPECT_EQ(repository.GetItemNum("Duck"), 2);
+  EXPECT_EQ(repository.GetItemKindNum(), 1) << "a refused new id gets no row";
+  EXPECT_EQ(Saved(), before);
+}
+
+TEST_F(RepositoryTest, ASavedNegativeCountReadsAsZero) {
+  LocalStore::SetString(
+      Repository::kStoreKey,
+      R"({"data":[{"templateId":"Duck","num":-4,"isNew":false},{"templateId":"Broom","num":2,"isNew":true}]})");
+  int warnings = log::WarningCount();
+  Repository repository(nullptr);
+  EXPECT_GT(log::WarningCount(), warnings);
+  EXPECT_EQ(repository.GetItemKindNum(), 2);
+  EXPECT_EQ(repository.GetItemNum("Duck"), 0);
+  EXPECT_EQ(repository.GetItemNum("Broom"), 2);
+}
+
 TEST_F(RepositoryTest, ANewRepositoryReadsTheSavedRowsInOrder) {
   {
     Repository repository(nullptr);
