@@ -161,7 +161,11 @@ void NPCDialog::Say(const std::string& dialog, float timeLimit, bool manual, flo
     // Only a box still waiting: a player's tap already gave this line its click.
     sequence->AppendCallback([self] {
       NPCDialog* box = self.Get();
-      if (box && box->dialogState_ == DailogStateEnum::WaitClick) box->onClickEvent.Raise();
+      if (!box || box->dialogState_ != DailogStateEnum::WaitClick) return;
+      // The automatic click also takes the tap area away, or it would catch every later tap.
+      box->dialogState_ = DailogStateEnum::Clicked;
+      if (Image* tap = box->clickImg.Get()) SetActive(&tap->gameObject(), false);
+      box->onClickEvent.Raise();
     });
   }
   sequence->SetUpdate(true);
