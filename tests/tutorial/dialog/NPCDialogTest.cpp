@@ -67,7 +67,10 @@ class NPCDialogTest : public EngineFixture {
     }
     return -1;
   }
-  bool Waiting() const { return box->dialogState() == DailogStateEnum::WaitClick; }
+  // The marker is up: waiting for a tap, or already clicked when the automatic click comes with it.
+  bool Waiting() const {
+    return box->dialogState() == DailogStateEnum::WaitClick || box->dialogState() == DailogStateEnum::Clicked;
+  }
 };
 
 const std::string k20 = "abcdefghijklmnopqrst";  // a key without a row is shown as itself
