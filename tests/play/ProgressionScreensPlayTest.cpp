@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/child/ChildGameControl.h"
 #include "app/lib/GameApp.h"
 #include "engine/core/Engine.h"
 #include "engine/data/PreferenceStore.h"
@@ -21,8 +22,10 @@
 #include "foundation/contracts/GameProgressFunctionEnum.h"
 #include "foundation/store/ConstValue.h"
 #include "foundation/store/LocalStore.h"
+#include "foundation/ui/StartButton.h"
 #include "progression/achievement/AchievementMgr.h"
 #include "progression/directory/DirectoryMgr.h"
+#include "progression/npc/HideNPCTrigger.h"
 #include "progression/progress/GameProgressMgr.h"
 #include "progression/screens/MenuUI.h"
 #include "progression/screens/StartUI.h"
@@ -30,6 +33,10 @@
 #include "progression/screens/achievement/AchievementUI.h"
 #include "progression/screens/directory/DirectoryItemUI.h"
 #include "progression/screens/directory/DirectoryUI.h"
+#include "progression/screens/npc/NPCUI.h"
+#include "run/buff/BuffManager.h"
+#include "run/camera/CameraControl.h"
+#include "run/daylevel/DayLevelMgr.h"
 #include "run/ui/CommonRewardUI.h"
 #include "run/world/GameWorld.h"
 #include "tests/support/TestAssets.h"
@@ -49,7 +56,10 @@ class ProgressionScreensPlayTest : public ::testing::Test {
     dir = std::filesystem::temp_directory_path() / ("hw-progression-play-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    SeedSave();
+  }
+  // The seeded save, with what the test adds, then the game on it.
+  void Launch(const std::function<void()>& alsoSave = {}) {
+    SeedSave(alsoSave);
     app::AppOptions o;
     o.headless = true;
     o.seed = 3;
@@ -64,7 +74,7 @@ class ProgressionScreensPlayTest : public ::testing::Test {
     std::filesystem::remove_all(dir);
   }
 
-  void SeedSave() {
+  void SeedSave(const std::function<void()>& alsoSave) {
     auto save = PreferenceStore::Open((dir / "save").string());
     LocalStore::SetStore(save);
     LocalStore::SetInt(GameUpgrade::kVersionKey, GameUpgrade::kCurrentVersion);
@@ -81,6 +91,7 @@ class ProgressionScreensPlayTest : public ::testing::Test {
                         std::vector<AchievementSaveInfo>{{AchievementType::SumDistance, 1000, "SumDistance_1", false}});
     LocalStore::SetList(DirectoryMgr::kStoreKey, std::vector<DirectorySaveInfo>{{DirectoryEnum::Child, true, false},
                                                                                 {DirectoryEnum::Father, true, true}});
+    if (alsoSave) alsoSave();
     LocalStore::SetStore(nullptr);
   }
 
@@ -114,6 +125,13 @@ class ProgressionScreensPlayTest : public ::testing::Test {
     input->QueuePointer(7, PointerPhase::Up, at);
     Seconds(0.1);
   }
+  GameWorld* world() { return engine().FindObjectOfType<GameWorld>(); }
+  bool AtStartMenu() {
+    bool shown =
+        RunUntil([&] { return Shown(Find<StartUI>()) && world() && world()->state() == GameStateEnum::StartMenu; }, 30);
+    Seconds(0.2);
+    return shown;
+  }
   int Caps() { return LocalStore::GetInt(ConstValue::SUM_COIN, -1); }
   // Closes the reward popup once its close button works.
   void ClosePopup(CommonRewardUI* popup) {
@@ -124,13 +142,9 @@ class ProgressionScreensPlayTest : public ::testing::Test {
 };
 
 TEST_F(ProgressionScreensPlayTest, FromTheSideMenuTheAchievementsPayTheirCapsAndTheCatalogueOpensOnce) {
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        GameWorld* world = engine().FindObjectOfType<GameWorld>();
-        return Shown(Find<StartUI>()) && world && world->state() == GameStateEnum::StartMenu;
-      },
-      30));
-  Seconds(0.2);
+  Launch();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(AtStartMenu());
   ASSERT_EQ(Caps(), 100);
   MenuUI* menu = Find<MenuUI>();
   ASSERT_NE(menu, nullptr);
@@ -190,6 +204,58 @@ TEST_F(ProgressionScreensPlayTest, FromTheSideMenuTheAchievementsPayTheirCapsAnd
   for (const auto& row : LocalStore::GetList<AchievementSaveInfo>(AchievementMgr::kStoreKey, {}))
     if (row.id == "SumDistance_1") taken = row.isGetReward;
   EXPECT_TRUE(taken);
+}
+
+// From day 5 a character stands by the road: the child walks to it and talks, the view turns to
+// it, and confirming plays the ad and grants its offer for the run.
+TEST_F(ProgressionScreensPlayTest, OnDayFiveTheChildTalksToTheHiddenCharacterAndTakesItsOffer) {
+  Launch([] {
+    LocalStore::SetInt(DayLevelMgr::kDayCountKey, 5);
+    LocalStore::SetInt(DayLevelMgr::kChosenDayKey, 5);
+  });
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(AtStartMenu());
+  Tap(Find<StartUI>()->startBtn.Get());
+  ASSERT_TRUE(RunUntil([&] { return world()->state() == GameStateEnum::Playing; }, 10));
+  EXPECT_EQ(world()->loadedSceneName(), "CommercialStreetScene");
+  auto* trigger = Find<HideNPCTrigger>();
+  ASSERT_NE(trigger, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return trigger->npcBuffInfo() != nullptr; }, 1)) << "day 5 shows a character";
+  const std::string offer = trigger->npcBuffInfo()->buffId;
+
+  // Walk right into the character's area, then press the action button until the window opens.
+  Input* input = engine().GetService<Input>();
+  auto* child = Find<ChildGameControl>();
+  ASSERT_NE(child, nullptr);
+  input->QueueKey("D", true);
+  ASSERT_TRUE(RunUntil([&] { return child->isSelectNPC; }, 20));
+  input->QueueKey("D", false);
+  NPCUI* window = Find<NPCUI>();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        input->QueueKey("K", true);
+        engine().Step();
+        input->QueueKey("K", false);
+        return Shown(window);
+      },
+      5));
+  auto* cameras = Find<CameraControl>();
+  ASSERT_NE(cameras, nullptr);
+  EXPECT_EQ(cameras->curCam()->cameraType, CameraType::HideNpcCam);
+  EXPECT_FALSE(child->gameObject().activeSelf()) << "the child steps aside while the offer shows";
+  Seconds(1.2);
+
+  Tap(window->btnConfirm.Get());
+  ASSERT_TRUE(RunUntil([&] { return !Shown(window); }, 8)) << "the desktop ad answers and the offer is granted";
+  auto* buffs = Find<BuffManager>();
+  ASSERT_NE(buffs, nullptr);
+  EXPECT_TRUE(buffs->hasBuff(offer));
+  EXPECT_TRUE(trigger->hasShow());
+  EXPECT_TRUE(Shown(window->getAbilityMessage.Get()));
+  EXPECT_TRUE(child->gameObject().activeSelf());
+  EXPECT_TRUE(RunUntil([&] { return cameras->curCam()->cameraType != CameraType::HideNpcCam; }, 2));
+  EXPECT_TRUE(RunUntil([&] { return !Shown(window->getAbilityMessage.Get()); }, NPCUI::kAbilityMessageSeconds + 1));
 }
 
 }  // namespace

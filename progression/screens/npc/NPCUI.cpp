@@ -81,6 +81,8 @@ void NPCUI::finishHideNpcUICloseCB() {
 
 void NPCUI::watchNPCBuffAD() {
   Click();
+  // A tap during the closing, after the grant, asks for nothing.
+  if (!buffId_) return;
   if (c_.netStatus) c_.netStatus->CheckNetStatus();
   GameSetting* setting = c_.gameSetting.Get();
   bool askedForAd = (!setting || setting->adSwitch) && c_.adServer;
