@@ -70,6 +70,8 @@ void NPCUI::setInfo(const std::string& buffId, const std::string& introText) {
 
 void NPCUI::onBtnCloseOnClick() {
   Click();
+  // A late ad answer must not grant an offer the player walked away from.
+  buffId_.reset();
   finishHideNpcUICloseCB();
 }
 

@@ -161,7 +161,8 @@ TEST_F(NpcOfferTest, TalkingFramesTheCharacterAndClosingBringsTheRoadCameraBack)
   Seconds(0.2);
   EXPECT_TRUE(controls->activeSelf());
   EXPECT_TRUE(tip->activeSelf());
-  EXPECT_FALSE(Granted());
+  ads->Finish(ADPlacementEnum::RewardBuffFromNpc, true);
+  EXPECT_FALSE(Granted()) << "a late ad answer after closing grants nothing";
   EXPECT_FALSE(trigger->shown) << "closing takes nothing: talking again offers the same";
   EXPECT_NE(trigger->TouchNpcAndGetNpcBuff(), nullptr);
 }
