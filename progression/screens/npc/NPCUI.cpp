@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/IADServer.h"
+#include "foundation/i18n/i18nUtil.h"
 #include "foundation/net/INetConnectStatus.h"
 #include "foundation/timer/ITimer.h"
 #include "foundation/timer/TimerUtil.h"
@@ -63,7 +64,8 @@ void NPCUI::setInfo(const std::string& buffId, const std::string& introText) {
   EnsureCreated();
   SetPlayersActive(false);
   gameObject().SetActive(true);
-  if (Text* t = intro.Get()) t->SetText(introText);
+  // The offer's text is a localisation key.
+  if (Text* t = intro.Get()) t->SetText(i18nUtil::GetText(introText));
   introText_ = introText;
   buffId_ = buffId;
 }
@@ -119,7 +121,7 @@ void NPCUI::confirmADToGetBuff() {
 void NPCUI::showGetAbilityMessage(const std::string& text) {
   Text* message = getAbilityMessage.Get();
   if (!message) return;
-  message->SetText(text);
+  message->SetText(i18nUtil::GetText(text));
   message->gameObject().SetActive(true);
   if (messageTimer_) messageTimer_->Cancel();
   // Timed on the message, which stays active while the window is closed.
