@@ -39,7 +39,7 @@ TEST(MeshWrapTest, CoordinatesOutsideOneRepeatAreCutIntoWholeRepeats) {
   const struct {
     Vec2 uvMin, uvMax;
     bool cut;
-    int pieces;  // repeats covered, each at least one triangle pair's worth
+    int pieces;  // repeats covered: at least one triangle each
   } cases[] = {
       {{0, 0}, {1, 1}, false, 0},       {{0, 0}, {3, 1}, true, 3},  {{0.5f, 0}, {2.25f, 1}, true, 3},
       {{-0.5f, 0}, {0.5f, 1}, true, 2}, {{0, -1}, {2, 1}, true, 4},
