@@ -65,7 +65,7 @@ void BM_ChildRepackWithFiveItems(benchmark::State& state) {
 BENCHMARK(BM_ChildRepackWithFiveItems)->Unit(benchmark::kMicrosecond);
 
 // The afterimage at its steady state: the child walks, a set of copies every createSpeed
-// frames, each fading over 1/fadeSpeed s, so about a dozen copies are drawn with him.
+// frames, each fading over 1/fadeSpeed s, so a handful of copies are drawn with him.
 void BM_ChildFrameWithAfterimage(benchmark::State& state) {
   Engine engine(3);
   engine.SetAssetsDir(hw::bench::AssetsDir());

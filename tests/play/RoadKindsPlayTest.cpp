@@ -88,6 +88,15 @@ TEST_P(RoadKindsPlayTest, EveryReleasedKindIsItsOwnAndIsHit) {
   auto now = [&] { return engine.time().time(); };
   auto step = [&] { engine.Step(); };
 
+  // Warnings as they come, the scene's own load included.
+  std::vector<std::string> warnings;
+  int lastCount = log::WarningCount();
+  auto collect = [&] {
+    if (log::WarningCount() == lastCount) return;
+    lastCount = log::WarningCount();
+    warnings.push_back(log::LastWarning());
+  };
+
   ChildPilot pilot;
   // The day's levels before the case's scene are played through.
   double deadline = now() + 400;
@@ -103,6 +112,7 @@ TEST_P(RoadKindsPlayTest, EveryReleasedKindIsItsOwnAndIsHit) {
     }
     pilot.Drive(engine, *input);
     step();
+    if (world() && world()->loadedSceneName() == GetParam().scene) collect();
     if (std::getenv("HW_TRACE_ROAD") && world()) {
       static std::string last;
       std::string now_ = world()->loadedSceneName() + " " + std::to_string(static_cast<int>(world()->state()));
@@ -120,8 +130,6 @@ TEST_P(RoadKindsPlayTest, EveryReleasedKindIsItsOwnAndIsHit) {
     bool kickable = false;
   };
   std::map<CarType, Seen> seen;
-  std::vector<std::string> warnings;
-  int lastCount = log::WarningCount();
   deadline = now() + 150;
   double lastBomb = now();
   while (now() < deadline && world() && world()->loadedSceneName() == GetParam().scene &&
@@ -135,10 +143,7 @@ TEST_P(RoadKindsPlayTest, EveryReleasedKindIsItsOwnAndIsHit) {
       input->QueueKey("L", false);
     }
     step();
-    if (log::WarningCount() != lastCount) {
-      lastCount = log::WarningCount();
-      warnings.push_back(log::LastWarning());
-    }
+    collect();
     for (CommonCar* car : engine.FindObjectsOfType<CommonCar>(true)) {
       Seen& s = seen[car->carType()];
       s.component = car->typeName();
