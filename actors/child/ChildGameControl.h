@@ -58,7 +58,7 @@ class IGrandmaShop;
 struct GameGoodsConfig;
 
 class ChildGameControl : public Component,
-                         public BindsAs<ChildGameControl, IChildGameControl>,
+                         public BindsAs<ChildGameControl, IChildGameControl, IChildSupportEvents>,
                          public IChildGameControl {
  public:
   // An action handler; two registrations are the same when they hold the same handler.
