@@ -264,9 +264,10 @@ void ChildGameControl::ClampToFather() {
   CameraControl* camera = c_.cameraCtl.Get();
   if (moveRule != MoveRuleEnum::FollowFather || !father || !camera) return;
   if (level && level->sceneType == SceneType::Tunnel) return;
-  float h = camera->halfScreenWidth();
   // Before the camera has measured the view there is nothing to clamp to.
-  if (h <= 0) return;
+  if (camera->halfScreenWidth() <= 0) return;
+  // The view follows the father: clamped at the edge itself, half the child stood off screen.
+  float h = std::max(0.0f, camera->halfScreenWidth() - kBodyHalfWidth);
   float fx = father->fatherTransform().position().x;
   float x = transform().position().x;
   if (x < fx - h)

@@ -61,7 +61,7 @@ struct ADCloseMsg;
 struct GameGoodsConfig;
 
 class ChildGameControl : public Component,
-                         public BindsAs<ChildGameControl, IChildGameControl>,
+                         public BindsAs<ChildGameControl, IChildGameControl, IChildSupportEvents>,
                          public IChildGameControl {
  public:
   // An action handler; two registrations are the same when they hold the same handler.
@@ -73,6 +73,8 @@ class ChildGameControl : public Component,
 
   // Effect template of the kick flash and the hit effect.
   static constexpr const char* kChildAttackEffect = "ChildAttack";
+  // Half the child's body: how far inside the view's edge the follow clamp holds him.
+  static constexpr float kBodyHalfWidth = 0.5f;
   static constexpr const char* kPocketPrefab = "Pocket";
   static constexpr const char* kPocketTag = "Pocket";
 

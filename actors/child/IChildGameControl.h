@@ -6,19 +6,18 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "foundation/types/GameTypes.h"
+#include "run/hud/IChildSupportEvents.h"
 #include "run/trigger/IPlayerInteractTriggerListener.h"
 
 namespace hw {
 
 class IBigCarBattleMgr;
 
-class IChildGameControl : public IMoveable, public IPlayerInteractTriggerListener {
+class IChildGameControl : public IMoveable, public IPlayerInteractTriggerListener, public IChildSupportEvents {
  public:
   virtual SprintStateEnum sprintStateEnum() const = 0;
   virtual void SetSprintStateEnum(SprintStateEnum value) = 0;
   virtual Event<>& onPickDadOnCartEvent() = 0;
-  // Raised with the judgement of each successful support.
-  virtual Event<SupportDegree>& onSupportDadEvent() = 0;
   virtual void EnterKickBigCarMode() = 0;
   virtual void SetBigCarBattleMgr(Handle<IBigCarBattleMgr> mgr) = 0;
   virtual void SetBigCarConfrontVigour(float vigour, float coordX) = 0;

@@ -8,6 +8,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/di/BindsAs.h"
+#include "run/bigcar/IBigCarBattleProgress.h"
 
 namespace hw {
 
@@ -17,7 +19,10 @@ class IChildGameControl;
 class IFatherGameControl;
 class IGameModeMgr;
 
-class BigCarBattleMgr : public Component, public IBigCarBattleMgr {
+class BigCarBattleMgr : public Component,
+                        public BindsAs<BigCarBattleMgr, BigCarBattleMgr, IBigCarBattleProgress>,
+                        public IBigCarBattleMgr,
+                        public IBigCarBattleProgress {
  public:
   enum class StateEnum { None = 0, CreateBigCar = 1, WaitCrash = 2, Fighting = 3, FightFinish = 4 };
 
@@ -57,6 +62,17 @@ class BigCarBattleMgr : public Component, public IBigCarBattleMgr {
   Event<bool>& FinishEvent() override { return onFinishEvent; }
   void StartFight() override { StartFightNow(); }
   void KickCar(int value) override;
+
+  // ---- IBigCarBattleProgress
+  ScopedConnection SubscribeFightStart(std::function<void()> onStart) override {
+    return onStartFight.Subscribe([f = std::move(onStart)](IChildGameControl*, IBigCar*) { f(); });
+  }
+  Event<bool>& FightFinishEvent() override { return onFinishEvent; }
+  Event<>& KickCarEvent() override { return onKickCarEvent; }
+  int CurTickCount() const override { return curTickCount; }
+  int TotalTickCount() const override { return totalTickCount; }
+  float UseTime() const override { return useTime; }
+  float TotalTime() const override { return totalTime; }
 
  protected:
   void Update() override;

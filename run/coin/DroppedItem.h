@@ -1,6 +1,6 @@
 #pragma once
 // A pick-up item that hangs under an aeroplane until it is released; then it falls and is
-// gone at height 6, or flies to the child while an item-suction buff lives and the father
+// gone at the road, or flies to the child while an item-suction buff lives and the father
 // is alive. The child takes it by touching it.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -15,8 +15,9 @@ class IFatherGameControl;
 class DroppedItem : public Component, public IDroppedItem {
  public:
   static constexpr const char* kTag = "DroppedItem";
-  // Below this height a falling item is gone.
-  static constexpr float kGroundY = 6;
+  // Below this height a falling item is gone: the road's, where the child stands (at 6 the
+  // items went three units above his head, out of his reach).
+  static constexpr float kGroundY = 0;
 
   DroppedItemType itemType = DroppedItemType::None;
   bool isDrop = false;

@@ -1,11 +1,21 @@
 #include "run/hud/HudTypes.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "foundation/i18n/LocalizedTextEx.h"
+#include "foundation/ui/BaseUIAction.h"
+#include "run/bigcar/BigCarBattleUI.h"
+#include "run/bigcar/BigCarWarnUI.h"
 #include "run/hud/ComboUI.h"
 #include "run/hud/GameBottleCapUI.h"
 #include "run/hud/PlayStateHUD.h"
 #include "run/hud/PlayerControlUI.h"
 #include "run/hud/SkillUIControler.h"
+#include "run/hud/SupportEffectStateControl.h"
+#include "run/hud/SupportJudgeUI.h"
+#include "run/hud/WalkProgressControl.h"
+#include "run/room/RoomMgr.h"
 
 namespace hw {
 
@@ -46,6 +56,30 @@ void RegisterHudTypes() {
       .Field("comboText", &ComboUI::comboText)
       .Field("numContainer", &ComboUI::numContainer);
   r.Register<PlayStateHUD>("PlayStateHUD").Field("comboUI", &PlayStateHUD::comboUI);
+  r.Register<SupportEffectStateControl>("SupportEffectStateControl")
+      .Field("animator", &SupportEffectStateControl::animator);
+  r.Register<SupportJudgeUI>("SupportJudgeUI")
+      .Field("uiAnim", &BaseUI::uiAnim)
+      .Field("nice", &SupportJudgeUI::nice)
+      .Field("perfect", &SupportJudgeUI::perfect)
+      .Field("nice_cn", &SupportJudgeUI::nice_cn)
+      .Field("perfect_cn", &SupportJudgeUI::perfect_cn);
+  r.Register<BigCarBattleUI>("BigCarBattleUI")
+      .Field("uiAnim", &BaseUI::uiAnim)
+      .Field("slider", &BigCarBattleUI::slider)
+      .Field("vernierLeftPos", &BigCarBattleUI::vernierLeftPos)
+      .Field("vernierRightPos", &BigCarBattleUI::vernierRightPos)
+      .Field("sliderAnimator", &BigCarBattleUI::sliderAnimator)
+      .Field("predictionProgressNode", &BigCarBattleUI::predictionProgressNode);
+  r.Register<BigCarWarnUI>("BigCarWarnUI")
+      .Field("leftNode", &BigCarWarnUI::leftNode)
+      .Field("rightNode", &BigCarWarnUI::rightNode);
+  r.Register<WalkProgressControl>("WalkProgressControl")
+      .Field("walkProgress", &WalkProgressControl::walkProgress)
+      .Field("distanceText", &WalkProgressControl::distanceText)
+      .Field("homeIcon", &WalkProgressControl::homeIcon)
+      .Field("passageSignIcon", &WalkProgressControl::passageSignIcon)
+      .Field("roomMgr", &WalkProgressControl::roomMgr);
 }
 
 }  // namespace hw

@@ -14,9 +14,17 @@ void PlayStateHUD::Start() {
   GameDataMgr* data = data_.Get();
   if (!data) return;
   combo_ = data->onChangeComboEvent.Subscribe([this](int combo) {
-    if (ComboUI* ui = comboUI.Get()) ui->refreshCombo(combo, false);
+    ComboUI* ui = comboUI.Get();
+    if (!ui) return;
+    if (combo > 0) ui->gameObject().SetActive(true);
+    ui->refreshCombo(combo, false);
   });
-  if (ComboUI* ui = comboUI.Get()) ui->refreshCombo(data->gameData().combo, true);
+  ComboUI* ui = comboUI.Get();
+  if (!ui) return;
+  const int combo = data->gameData().combo;
+  ui->refreshCombo(combo, true);
+  // A "0" at rest says nothing: the counter waits for the first kick.
+  if (combo <= 0) ui->gameObject().SetActive(false);
 }
 
 }  // namespace hw

@@ -184,9 +184,9 @@ TEST_F(CoinAndCapTest, AReleasedItemFallsOrFollowsTheChildWhileTheFatherLives) {
   Frames(1);
   EXPECT_FLOAT_EQ(g->transform().position().x, x);
 
-  // An item released at height 6 or lower is gone in its first frame of fall.
+  // An item released at the road's height or lower is gone in its first frame of fall.
   GameObject* low = engine.CreateGameObject("Low");
-  low->transform().SetPosition({0, 6, 0});
+  low->transform().SetPosition({0, DroppedItem::kGroundY, 0});
   auto* lowItem = low->AddComponent<DroppedItem>();
   Handle<GameObject> lowHandle = low->GetHandle();
   lowItem->drop();
