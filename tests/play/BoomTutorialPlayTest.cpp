@@ -93,9 +93,12 @@ TEST_F(BoomTutorialPlayTest, DayTwoOpensWithEndlessBombsUntilTheNestIsCleared) {
   // Bomb whenever cars come; the stock is topped up whenever one or none is left.
   ChildPilot pilot;
   int bombsUsed = 0;
-  int fewest = 3;
-  bool endless = false;
-  ScopedConnection used = bombs()->OnBoomUse.Subscribe([&](int) { ++bombsUsed; });
+  int refills = 0;
+  int leftAfterUse = BoomManager::kMaxBoom;
+  ScopedConnection used = bombs()->OnBoomUse.Subscribe([&](int left) {
+    ++bombsUsed;
+    leftAfterUse = left;
+  });
   double lastBomb = now();
   deadline = now() + 90;
   while (now() < deadline && Running()) {
@@ -107,22 +110,22 @@ TEST_F(BoomTutorialPlayTest, DayTwoOpensWithEndlessBombsUntilTheNestIsCleared) {
       input->QueueKey("L", false);
     }
     engine().Step();
-    if (bombs()->boomNum() == BoomManager::kMaxBoom) endless = true;
-    if (endless && Running()) fewest = std::min(fewest, bombs()->boomNum());
+    // A bomb that left one or none is followed by a full stock in the same frame.
+    if (leftAfterUse <= 1 && bombs()->boomNum() == BoomManager::kMaxBoom) ++refills;
+    leftAfterUse = BoomManager::kMaxBoom;
   }
   pilot.ReleaseAll(*input);
   input->QueueKey("L", false);
   EXPECT_FALSE(Running()) << "the road was cleared within the time";
   EXPECT_TRUE(lesson) << "no failure restarted the level";
   EXPECT_GE(bombsUsed, 2);
-  EXPECT_GE(fewest, 1) << "the stock never ran out while the lesson ran";
+  EXPECT_GE(refills, 1) << "the stock was topped up while the cars came";
 
   auto saved = PreferenceStore::Open((dir / "save").string());
   EXPECT_NE(saved->GetString("TutorialStoreData", "").find("BoomTutorial"), std::string::npos);
 
   // Off again: bombs used now stay used.
   bool refilled = false;
-  int last = bombs()->boomNum();
   deadline = now() + 8;
   while (now() < deadline && bombs()->boomNum() > 0) {
     if (now() - lastBomb > 1) {
@@ -132,8 +135,8 @@ TEST_F(BoomTutorialPlayTest, DayTwoOpensWithEndlessBombsUntilTheNestIsCleared) {
       input->QueueKey("L", false);
     }
     engine().Step();
-    if (last <= 1 && bombs()->boomNum() == BoomManager::kMaxBoom) refilled = true;
-    last = bombs()->boomNum();
+    if (leftAfterUse <= 1 && bombs()->boomNum() == BoomManager::kMaxBoom) refilled = true;
+    leftAfterUse = BoomManager::kMaxBoom;
   }
   EXPECT_FALSE(refilled);
   EXPECT_LT(bombs()->boomNum(), BoomManager::kMaxBoom);
