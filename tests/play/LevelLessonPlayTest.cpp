@@ -21,24 +21,26 @@
 namespace hw {
 namespace {
 
-// Day 2 on a save that has won day 1 with the earlier tutorials done: the first level opens
-// with the bomb lesson, whose bombs never run out while a nest of cars comes; a player who
-// keeps bombing clears the road, the lesson is saved complete and the bombs are counted again.
-class BoomTutorialPlayTest : public ::testing::Test {
+// The lessons that open a later day, on a save that has reached it with the earlier
+// tutorials done. Day 2 opens with the bomb lesson, whose bombs never run out while a nest of
+// cars comes; a player who keeps bombing clears the road, the lesson is saved complete and the
+// bombs are counted again.
+class LevelLessonPlayTest : public ::testing::Test {
  protected:
   std::filesystem::path dir;
   std::unique_ptr<app::GameApp> game;
 
-  void SetUp() override {
+  void SetUp() override { Seed(2); }
+  void Seed(int day) {
     CacheStore::DeleteAll();
-    dir = std::filesystem::temp_directory_path() / "hw-play-boom-tutorial";
+    dir = std::filesystem::temp_directory_path() / "hw-play-level-lessons";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "save");
     auto store = PreferenceStore::Open((dir / "save").string());
     ASSERT_TRUE(store);
     store->SetInt(GameUpgrade::kVersionKey, GameUpgrade::kCurrentVersion);
-    store->SetInt(DayLevelMgr::kDayCountKey, 2);
-    store->SetInt(DayLevelMgr::kChosenDayKey, 2);
+    store->SetInt(DayLevelMgr::kDayCountKey, day);
+    store->SetInt(DayLevelMgr::kChosenDayKey, day);
     store->SetString("TutorialStoreData", R"({"_completeGuide":["BaseActionTutorial","GrandmaShopTutorial",)"
                                           R"("PlaneTutorial","EquipShopTutorial","BagTutorial"]})");
   }
@@ -51,42 +53,49 @@ class BoomTutorialPlayTest : public ::testing::Test {
   GameWorld* world() { return engine().FindObjectOfType<GameWorld>(); }
   TutorialControl* control() { return engine().FindObjectOfType<TutorialControl>(); }
   BoomManager* bombs() { return engine().FindObjectOfType<BoomManager>(true); }
-  bool Running() {
+  bool Running(const char* tutorial = "BoomTutorial") {
     TutorialControl* c = control();
-    return c && c->curTutorialName() == std::optional<std::string>("BoomTutorial");
+    return c && c->curTutorialName() == std::optional<std::string>(tutorial);
+  }
+  void Launch() {
+    app::AppOptions o;
+    o.headless = true;
+    o.seed = 5;
+    o.assetsDir = test::AssetsDir();
+    o.dataDir = (dir / "save").string();
+    o.logLevel = "error";
+    o.inputScript = (dir / "input.txt").string();
+    std::ofstream(o.inputScript) << "# pressed by the test\n";
+    game = std::make_unique<app::GameApp>(o);
+    ASSERT_TRUE(game->Init());
+  }
+  // Space starts the chosen day from the start menu; true once the tutorial runs.
+  bool StartDayUntil(const char* tutorial) {
+    Input* input = engine().GetService<Input>();
+    double lastPress = 4;
+    double deadline = engine().time().time() + 60;
+    while (engine().time().time() < deadline && !Running(tutorial)) {
+      const double now = engine().time().time();
+      if (world() && world()->state() == GameStateEnum::StartMenu && now - lastPress > 1) {
+        input->QueueKey("Space", true);
+        lastPress = now;
+      } else if (now - lastPress > 0.1) {
+        input->QueueKey("Space", false);
+      }
+      engine().Step();
+    }
+    input->QueueKey("Space", false);
+    return Running(tutorial);
   }
 };
 
-TEST_F(BoomTutorialPlayTest, DayTwoOpensWithEndlessBombsUntilTheNestIsCleared) {
-  app::AppOptions o;
-  o.headless = true;
-  o.seed = 5;
-  o.assetsDir = test::AssetsDir();
-  o.dataDir = (dir / "save").string();
-  o.logLevel = "error";
-  o.inputScript = (dir / "input.txt").string();
-  std::ofstream(o.inputScript) << "# pressed by the test\n";
-  game = std::make_unique<app::GameApp>(o);
-  ASSERT_TRUE(game->Init());
+TEST_F(LevelLessonPlayTest, DayTwoOpensWithEndlessBombsUntilTheNestIsCleared) {
+  Launch();
   Input* input = engine().GetService<Input>();
   ASSERT_NE(input, nullptr);
   auto now = [&] { return engine().time().time(); };
-
-  // Space starts the day from the start menu.
-  double lastPress = 4;
-  double deadline = now() + 60;
-  while (now() < deadline && !Running()) {
-    if (world() && world()->state() == GameStateEnum::StartMenu && now() - lastPress > 1) {
-      input->QueueKey("Space", true);
-      lastPress = now();
-    } else if (now() - lastPress > 0.1) {
-      input->QueueKey("Space", false);
-    }
-    engine().Step();
-  }
-  ASSERT_TRUE(Running()) << "the bomb lesson starts with the day";
+  ASSERT_TRUE(StartDayUntil("BoomTutorial")) << "the bomb lesson starts with the day";
   ASSERT_EQ(world()->loadedSceneName(), "NightScene");
-  input->QueueKey("Space", false);
   // A failed lesson restarts the game, which replaces the level's controller.
   Handle<TutorialControl> lesson = control()->GetHandle<TutorialControl>();
 
@@ -100,7 +109,7 @@ TEST_F(BoomTutorialPlayTest, DayTwoOpensWithEndlessBombsUntilTheNestIsCleared) {
     leftAfterUse = left;
   });
   double lastBomb = now();
-  deadline = now() + 90;
+  double deadline = now() + 90;
   while (now() < deadline && Running()) {
     pilot.Drive(engine(), *input);
     if (now() - lastBomb > 1) {
@@ -140,6 +149,30 @@ TEST_F(BoomTutorialPlayTest, DayTwoOpensWithEndlessBombsUntilTheNestIsCleared) {
   }
   EXPECT_FALSE(refilled);
   EXPECT_LT(bombs()->boomNum(), BoomManager::kMaxBoom);
+}
+
+// Day 6 opens in the ghost street: the story talks over its timeline, which shows the ghost
+// for a while, and ends while the level still runs.
+TEST_F(LevelLessonPlayTest, TheGhostStreetStoryShowsTheGhostAndEndsBeforeTheLevel) {
+  Seed(6);
+  Launch();
+  ASSERT_TRUE(StartDayUntil("GhostStreetStory"));
+  ASSERT_EQ(world()->loadedSceneName(), "GhostStreetScene");
+  Handle<TutorialControl> story = control()->GetHandle<TutorialControl>();
+  bool ghostSeen = false;
+  ChildPilot pilot;
+  Input* input = engine().GetService<Input>();
+  const double deadline = engine().time().time() + 60;
+  while (engine().time().time() < deadline && Running("GhostStreetStory")) {
+    pilot.Drive(engine(), *input);
+    engine().Step();
+    ghostSeen = ghostSeen || engine().Find("GhostFigure") != nullptr;
+  }
+  EXPECT_FALSE(Running("GhostStreetStory"));
+  EXPECT_TRUE(story) << "the level did not end under the story";
+  EXPECT_TRUE(ghostSeen);
+  auto saved = PreferenceStore::Open((dir / "save").string());
+  EXPECT_NE(saved->GetString("TutorialStoreData", "").find("GhostStreetStory"), std::string::npos);
 }
 
 }  // namespace
