@@ -33,7 +33,9 @@ class LevelLessonPlayTest : public ::testing::Test {
   void SetUp() override { Seed(2); }
   void Seed(int day) {
     CacheStore::DeleteAll();
-    dir = std::filesystem::temp_directory_path() / "hw-play-level-lessons";
+    // One folder per test: ctest runs them side by side.
+    dir = std::filesystem::temp_directory_path() /
+          (std::string("hw-play-lesson-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "save");
     auto store = PreferenceStore::Open((dir / "save").string());
