@@ -2,6 +2,7 @@
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/camera/timeline/TimelinePlayer.h"
 #include "engine/core/ComponentRegistry.h"
 
 namespace hw {
@@ -25,6 +26,7 @@ void RegisterCameraTypes() {
         for (auto& e : j)
           if (e.is_object()) b.customBlends.push_back({e.value("from", ""), e.value("to", ""), e.value("time", 0.0f)});
       });
+  TimelinePlayer::RegisterType();
 }
 
 }  // namespace hw

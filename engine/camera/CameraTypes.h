@@ -2,7 +2,7 @@
 
 namespace hw {
 
-// Registers the virtual cameras and the brain for scene and template documents.
+// Registers the virtual cameras, the brain and the timeline player for scene and template documents.
 void RegisterCameraTypes();
 
 }  // namespace hw

@@ -88,7 +88,11 @@ TEST(TutorialDataTest, EveryLineHasBothLanguagesAndEveryNamedObjectExists) {
   });
   for (const auto& key : used) EXPECT_TRUE(keys.contains(key)) << key << " has no row";
   for (const auto& key : keys) EXPECT_TRUE(used.contains(key)) << key << " is never said";
+  // The level scenes are built on the rig, so its objects are in every one of them.
   std::set<std::string> names;
+  EachNode(Read("prefabs/level/LevelRig.json"), [&](const nlohmann::json& n) {
+    if (n.contains("name") && n["name"].is_string()) names.insert(n["name"].get<std::string>());
+  });
   for (const char* scene : kLevelScenes)
     EachNode(Read(std::string("scenes/") + scene + ".json"), [&](const nlohmann::json& n) {
       if (n.contains("name") && n["name"].is_string()) names.insert(n["name"].get<std::string>());
