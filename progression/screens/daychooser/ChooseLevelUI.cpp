@@ -140,6 +140,8 @@ void ChooseLevelUI::ProvideData(GameObject& cell, int index) {
     cell.SendMessage("SetItemData", card);
     return;
   }
+  // The filler's tap area is as tall as the row the list gave it.
+  if (auto* rect = cell.GetComponent<RectTransform>()) rect->sizeDelta.y = CellSize(index);
   if (auto* end = cell.GetComponent<ListEndItem>()) {
     Handle<RecyclingList> list = scroll;
     end->onClickEvent = [list] {

@@ -9,12 +9,12 @@
 #include "progression/screens/bag/EquipSlot.h"
 #include "progression/screens/bag/RepositoryItem.h"
 #include "progression/screens/bag/RepositoryUI.h"
-#include "tests/progression/screens/ScreenFixture.h"
+#include "tests/progression/screens/ScreenTemplateFixture.h"
 
 namespace hw::test {
 namespace {
 
-class BagScreen : public ScreenFixture {
+class BagScreen : public ScreenTemplateFixture {
  protected:
   std::shared_ptr<Repository> repository = std::make_shared<Repository>(catalogue);
   std::shared_ptr<ChildEquipStatus> equip;
@@ -63,7 +63,8 @@ class BagScreen : public ScreenFixture {
 };
 
 TEST_F(BagScreen, OpeningClearsTheNewFlagsButTheRowsKeepTheirBadgesUntilTapped) {
-  Open({"HatA", "Stick"});
+  Open({"HatA", "Gone", "Stick"});  // an id the catalogue lacks is left out
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"HatA", "Stick"}));
   EXPECT_FALSE(repository->HaveNewItem());
   ASSERT_TRUE(Row(0) && Row(1));
   EXPECT_TRUE(Row(0)->redPoint.Get()->activeSelf());

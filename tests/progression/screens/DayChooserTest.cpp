@@ -14,7 +14,7 @@
 #include "run/daylevel/DayLevelMgr.h"
 #include "run/daylevel/LevelStore.h"
 #include "run/world/IGameWorld.h"
-#include "tests/progression/screens/ScreenFixture.h"
+#include "tests/progression/screens/ScreenTemplateFixture.h"
 
 namespace hw::test {
 namespace {
@@ -42,7 +42,7 @@ DayLevelConfig DayOf(int dayNum, LevelType type = LevelType::Level, int unlockBy
   return d;
 }
 
-class DayChooser : public ScreenFixture {
+class DayChooser : public ScreenTemplateFixture {
  protected:
   std::shared_ptr<StillWorld> world = std::make_shared<StillWorld>();
   std::shared_ptr<DaysInCode> days = std::make_shared<DaysInCode>();
@@ -53,7 +53,7 @@ class DayChooser : public ScreenFixture {
   ChooseLevelUI* chooser = nullptr;
 
   void SetUp() override {
-    ScreenFixture::SetUp();
+    ScreenTemplateFixture::SetUp();
     days->days = {DayOf(1), DayOf(2), DayOf(3), DayOf(4), DayOf(5), DayOf(1000, LevelType::Endless, 3)};
   }
   static void Record(int day, int fails, int passes, bool seen = false) {

@@ -6,14 +6,14 @@
 #include "progression/screens/map/ChooseLevelScrollView.h"
 #include "progression/screens/map/ChooseLevelUIV2.h"
 #include "progression/screens/map/LevelPoint.h"
-#include "tests/progression/screens/ScreenFixture.h"
+#include "tests/progression/screens/ScreenTemplateFixture.h"
 
 namespace hw::test {
 namespace {
 
 using C = CardNodeType;
 
-class MapChooser : public ScreenFixture {
+class MapChooser : public ScreenTemplateFixture {
  protected:
   std::shared_ptr<DaysInCode> days = std::make_shared<DaysInCode>();
   GameObject* root = nullptr;
@@ -23,7 +23,7 @@ class MapChooser : public ScreenFixture {
   int sink = -1;
 
   void SetUp() override {
-    ScreenFixture::SetUp();
+    ScreenTemplateFixture::SetUp();
     for (int d : {1, 2, 3, 4, 1000}) {
       DayLevelConfig day;
       day.dayNum = d;
@@ -40,7 +40,7 @@ class MapChooser : public ScreenFixture {
   }
   void TearDown() override {
     log::RemoveSink(sink);
-    ScreenFixture::TearDown();
+    ScreenTemplateFixture::TearDown();
   }
   // The shipped template with these cards and this progress.
   void Open(std::vector<CardNodeInfo> cards, int pass, std::vector<std::string> templates = {}) {

@@ -16,7 +16,7 @@
 #include "progression/screens/store/UpgradeStoreItemUI.h"
 #include "progression/screens/store/UpgradeStoreUI.h"
 #include "progression/upgrade/UpgradeStore.h"
-#include "tests/progression/screens/ScreenFixture.h"
+#include "tests/progression/screens/ScreenTemplateFixture.h"
 
 namespace hw::test {
 namespace {
@@ -31,7 +31,7 @@ class RecordingDirectory : public IDirectoryMgr {
   bool checkNewDirectory() const override { return false; }
 };
 
-class StoreScreens : public ScreenFixture {
+class StoreScreens : public ScreenTemplateFixture {
  protected:
   std::shared_ptr<Repository> repository = std::make_shared<Repository>(catalogue);
   std::shared_ptr<EquipStore> equip;

@@ -29,7 +29,7 @@
 
 namespace hw::test {
 
-class ScreenFixture : public StoreFixture {
+class ScreenTemplateFixture : public StoreFixture {
  protected:
   GameObject* canvasObject = nullptr;
   std::vector<std::uint32_t> posted;
