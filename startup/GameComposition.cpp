@@ -32,6 +32,10 @@
 #include "progression/achievement/AchievementSetting.h"
 #include "progression/npc/NpcTypes.h"
 #include "progression/screens/ScreenTypes.h"
+#include "progression/screens/bag/BagScreenTypes.h"
+#include "progression/screens/daychooser/DayChooserTypes.h"
+#include "progression/screens/map/MapChooserTypes.h"
+#include "progression/screens/store/StoreScreenTypes.h"
 #include "progression/shop/ShopTypes.h"
 #include "progression/widgets/WidgetTypes.h"
 #include "run/RunComponents.h"
@@ -70,6 +74,10 @@ void RegisterComponentTypes() {
   RegisterRunComponents();
   RegisterRunUiTypes();
   RegisterScreenTypes();
+  RegisterStoreScreenTypes();
+  RegisterBagScreenTypes();
+  RegisterDayChooserTypes();
+  RegisterMapChooserTypes();
   RegisterRoomComponents();
   RegisterHudTypes();
   RegisterCameraControlTypes();
