@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/di/Binder.h"
 #include "engine/di/Container.h"
+#include "tutorial/commands/shop/BindShopCommands.h"
 #include "tutorial/control/TutorialControl.h"
 #include "tutorial/director/CommandDirector.h"
 #include "tutorial/director/CommandDisposeStandIn.h"
@@ -16,7 +17,7 @@ void AddRange(std::set<CommandType>& types, int from, int to) {
 
 // The handlers built so far are stand-ins, one per family.
 constexpr CommandType kStandIns[] = {CommandType::WaitInterval, CommandType::ChangeEntityVisable,
-                                     CommandType::FatherEvent, CommandType::CancelRecurData, CommandType::NPCDialog};
+                                     CommandType::FatherEvent, CommandType::NPCDialog};
 }  // namespace
 
 std::set<CommandType> TutorialInstaller::BoundCommandTypes() const {
@@ -62,6 +63,7 @@ void TutorialInstaller::InstallBindings(Container& container) {
       .AsSingle()
       .NonLazy();
   std::set<CommandType> bound = BoundCommandTypes();
+  BindShopCommands(container, bound);
   for (CommandType type : kStandIns) {
     if (!bound.contains(type)) continue;
     container.Bind<ICommandDispose>()
