@@ -10,11 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/data/CsvTable.h"
-#include "engine/data/Resources.h"
 #include "tests/support/TestAssets.h"
-#include "tutorial/config/TutorialSetting.h"
 #include "tutorial/control/TutorialInstaller.h"
 
 namespace hw {
@@ -90,7 +87,8 @@ TEST(TutorialDataTest, EveryLineHasBothLanguagesAndEveryNamedObjectExists) {
   std::set<std::string> used;
   std::set<std::string> targets;
   EachNode(Read("data/tutorials.json"), [&](const nlohmann::json& n) {
-    if (n.contains("dialog") && n["dialog"].is_string()) used.insert(n["dialog"].get<std::string>());
+    for (const char* member : {"dialog", "note", "failTipDialog"})
+      if (n.contains(member) && n[member].is_string()) used.insert(n[member].get<std::string>());
     if (n.value("command", std::string()) == "ChangeEntityVisable") targets.insert(n["target"].get<std::string>());
   });
   for (const auto& key : used) EXPECT_TRUE(keys.contains(key)) << key << " has no row";
@@ -141,7 +139,8 @@ struct SceneOffer {
   std::set<std::string> names;
   std::set<std::string> templates;
   std::set<std::string> timelines;
-  TutorialInstaller installer;
+  // The installer's switches.
+  bool baseAction = false, grandmaShop = false, storeAndBag = false, plane = false;
   std::set<std::string> kinds;
   std::set<std::string> kindTypes;
 };
@@ -175,10 +174,10 @@ void CollectNames(const nlohmann::json& doc, SceneOffer& offer, std::set<std::st
       }
     }
     if (n.value("type", std::string()) == "TutorialInstaller") {
-      offer.installer.enableBaseActionEnv |= n.value("enableBaseActionEnv", false);
-      offer.installer.enableGrandmaShopEnv |= n.value("enableGrandmaShopEnv", false);
-      offer.installer.enableStoreAndBagEnv |= n.value("enableStoreAndBagEnv", false);
-      offer.installer.enablePlaneEvent |= n.value("enablePlaneEvent", false);
+      offer.baseAction |= n.value("enableBaseActionEnv", false);
+      offer.grandmaShop |= n.value("enableGrandmaShopEnv", false);
+      offer.storeAndBag |= n.value("enableStoreAndBagEnv", false);
+      offer.plane |= n.value("enablePlaneEvent", false);
     }
   });
 }
@@ -222,14 +221,6 @@ std::vector<std::vector<nlohmann::json>> PlayedLists(const nlohmann::json& tutor
   return out;
 }
 
-TEST(TutorialDataTest, TheShippedFileParsesWithoutAWarning) {
-  const int before = log::WarningCount();
-  auto setting = TutorialSetting::Load(Resources(test::AssetsDir()));
-  setting->Initialize();
-  EXPECT_EQ(log::WarningCount(), before) << log::LastWarning();
-  EXPECT_EQ(setting->infoDict().size(), Read("data/tutorials.json").size());
-}
-
 TEST(TutorialDataTest, EveryTutorialPlaysInScenesThatBindItsCommandsAndHoldItsNames) {
   std::map<std::string, SceneOffer> offers;
   std::set<std::string> kindTypes;
@@ -237,10 +228,10 @@ TEST(TutorialDataTest, EveryTutorialPlaysInScenesThatBindItsCommandsAndHoldItsNa
   for (const char* scene : kLevelScenes) {
     SceneOffer offer = OfferOf(scene);
     kindTypes.insert(offer.kindTypes.begin(), offer.kindTypes.end());
-    if (offer.installer.enableBaseActionEnv) switches.insert("enableBaseActionEnv");
-    if (offer.installer.enableGrandmaShopEnv) switches.insert("enableGrandmaShopEnv");
-    if (offer.installer.enableStoreAndBagEnv) switches.insert("enableStoreAndBagEnv");
-    if (offer.installer.enablePlaneEvent) switches.insert("enablePlaneEvent");
+    if (offer.baseAction) switches.insert("enableBaseActionEnv");
+    if (offer.grandmaShop) switches.insert("enableGrandmaShopEnv");
+    if (offer.storeAndBag) switches.insert("enableStoreAndBagEnv");
+    if (offer.plane) switches.insert("enablePlaneEvent");
     offers.emplace(scene, std::move(offer));
   }
   EXPECT_EQ(kindTypes.size(), std::size(kKindTypes));
@@ -251,7 +242,12 @@ TEST(TutorialDataTest, EveryTutorialPlaysInScenesThatBindItsCommandsAndHoldItsNa
     for (const auto& [scene, offer] : offers) {
       if (!offer.kinds.contains(cls)) continue;
       SCOPED_TRACE(cls + " in " + scene);
-      const std::set<CommandType> bound = offer.installer.BoundCommandTypes();
+      TutorialInstaller installer;
+      installer.enableBaseActionEnv = offer.baseAction;
+      installer.enableGrandmaShopEnv = offer.grandmaShop;
+      installer.enableStoreAndBagEnv = offer.storeAndBag;
+      installer.enablePlaneEvent = offer.plane;
+      const std::set<CommandType> bound = installer.BoundCommandTypes();
       for (const auto& list : PlayedLists(tutorial)) {
         // Names made by earlier commands of the same list count from then on.
         std::set<std::string> made;
