@@ -107,6 +107,11 @@ class PlayDayTest : public ::testing::Test {
   }
 
   void Launch(const std::string& script, std::uint64_t seed = 7) {
+    // The tunnel's shop tutorial waits for the child inside the shop, which the pilot passes by.
+    auto save = PreferenceStore::Open((dir / "save").string());
+    if (save->GetString("TutorialStoreData", "").empty())
+      save->SetString("TutorialStoreData", R"({"_completeGuide":["GrandmaShopTutorial"]})");
+    save.reset();
     game = std::make_unique<app::GameApp>(Options(script, seed));
     ASSERT_TRUE(game->Init());
   }
