@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/PreferenceStore.h"
 #include "engine/input/Input.h"
+#include "foundation/boot/GameUpgrade.h"
 #include "foundation/store/CacheStore.h"
 #include "progression/shop/Goods.h"
 #include "progression/shop/GrandmaShop.h"
@@ -47,8 +48,11 @@ class ShopTutorialPlayTest : public ::testing::Test {
     dir = std::filesystem::temp_directory_path() / "hw-play-shop-tutorial";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "save");
-    PreferenceStore::Open((dir / "save").string())
-        ->SetString("TutorialStoreData", R"({"_completeGuide":["BaseActionTutorial"]})");
+    {
+      auto save = PreferenceStore::Open((dir / "save").string());
+      save->SetInt(GameUpgrade::kVersionKey, GameUpgrade::kCurrentVersion);
+      save->SetString("TutorialStoreData", R"({"_completeGuide":["BaseActionTutorial"]})");
+    }
     app::AppOptions o;
     o.headless = true;
     o.seed = 5;
@@ -153,12 +157,14 @@ class ShopTutorialPlayTest : public ::testing::Test {
     Transform* t = shopRoot ? shopRoot->transform().Find(path) : nullptr;
     return t ? t->position().x : (shopRoot ? shopRoot->transform().position().x : 0.0f);
   }
-  // The child walks to the entrance; the tunnel has no entrance trigger for the action key yet,
-  // so the shop's cut-scene is started through the level, as the entrance will.
+  // At the door the action key takes the child in; the shop's cut-scene then plays.
   bool EnterTheShop() {
-    if (!WalkTo(XOf(""), 20)) return false;
-    level()->EnterShop();
-    return RunUntil([&] { return level() && level()->inShop; }, 6);
+    if (!WalkTo(XOf("Door"), 20)) return false;
+    for (int tries = 0; tries < 3 && !level()->inShop; ++tries) {
+      Tap("K");
+      RunUntil([&] { return level() && level()->inShop; }, 6);
+    }
+    return level() && level()->inShop;
   }
 };
 
@@ -205,15 +211,10 @@ TEST_F(ShopTutorialPlayTest, LeftAfterItsFirstSceneItResumesAtTheNextTunnelAndCo
   ASSERT_TRUE(bubble && tips);
   ASSERT_TRUE(RunUntil([&] { return shop()->goodsDiscount == 0; }, 20));
 
-  // This time he takes the goods at the middle shelf, free; then the TV arrow and its line. The
-  // child does not pick goods by the action key yet, so the purchase goes through the shop as
-  // his action will.
+  // This time he takes the goods at the middle shelf, free; then the TV arrow and its line.
   ASSERT_TRUE(WalkTo(XOf("Shelf1"), 10));
   const std::size_t before = shop()->goodsObjects.size();
-  ASSERT_GE(before, 2u);
-  Goods* goods = shop()->goodsObjects[1].Get();
-  ASSERT_NE(goods, nullptr);
-  shop()->buyGoods(goods->id, 0);
+  Tap("K");
   ASSERT_TRUE(RunUntil([&] { return Running(3); }, 3));
   EXPECT_LT(shop()->goodsObjects.size(), before);
   ASSERT_TRUE(RunUntil([&] { return tips->tvArrow.Get() && tips->tvArrow.Get()->activeSelf(); }, 3));
