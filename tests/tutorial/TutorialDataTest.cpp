@@ -3,12 +3,16 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "engine/data/CsvTable.h"
 #include "tests/support/TestAssets.h"
+#include "tutorial/control/TutorialInstaller.h"
 
 namespace hw {
 namespace {
@@ -83,7 +87,8 @@ TEST(TutorialDataTest, EveryLineHasBothLanguagesAndEveryNamedObjectExists) {
   std::set<std::string> used;
   std::set<std::string> targets;
   EachNode(Read("data/tutorials.json"), [&](const nlohmann::json& n) {
-    if (n.contains("dialog") && n["dialog"].is_string()) used.insert(n["dialog"].get<std::string>());
+    for (const char* member : {"dialog", "note", "failTipDialog"})
+      if (n.contains(member) && n[member].is_string()) used.insert(n[member].get<std::string>());
     if (n.value("command", std::string()) == "ChangeEntityVisable") targets.insert(n["target"].get<std::string>());
   });
   for (const auto& key : used) EXPECT_TRUE(keys.contains(key)) << key << " has no row";
@@ -105,7 +110,8 @@ TEST(TutorialDataTest, TheTutorialArtIsDescribedAndUsed) {
   std::set<std::string> described;
   for (const auto& [name, value] : art["sprites"].items()) described.insert(name);
   std::set<std::string> used;
-  for (const char* prefab : {"prefabs/ui/TutorialCanvas.json", "prefabs/ui/RectMask.json"})
+  for (const char* prefab :
+       {"prefabs/ui/TutorialCanvas.json", "prefabs/ui/RectMask.json", "prefabs/ui/HandTutorial.json"})
     EachNode(Read(prefab), [&](const nlohmann::json& n) {
       if (n.contains("sprite") && n["sprite"].is_string() && !n["sprite"].get<std::string>().empty())
         used.insert(n["sprite"].get<std::string>());
@@ -113,6 +119,210 @@ TEST(TutorialDataTest, TheTutorialArtIsDescribedAndUsed) {
         for (const auto& a : n["avatarArr"]) used.insert(a.get<std::string>());
     });
   EXPECT_EQ(used, described);
+}
+
+// ---- the whole file against the scenes that play it
+
+const char* kKindTypes[] = {"BaseActionTutorial",     "GrandmaShopTutorial", "PlaneTutorial",
+                            "EnableFunctionTutorial", "CommonTutorial",      "CommonSceneStoryTutorial"};
+
+// The command members that name a scene object, and those that name a template.
+const char* kObjectMembers[] = {"target",      "entity", "parent",  "anchoredParent",
+                                "triggerName", "block",  "tipNode", "doBtnNode"};
+const char* kTemplateMembers[] = {"prefab", "airWellPrefab"};
+// The commands whose "name" member names the object they make.
+const std::set<std::string> kMakers = {"CreateEntity", "CreateHandTutorial", "CreateRectMask", "CreateCar",
+                                       "CreatePlane"};
+
+bool IsFile(const std::string& rel) { return std::filesystem::is_regular_file(test::AssetsDir() + "/" + rel); }
+
+// What a level scene offers the tutorial data: object names (its own, its rig's and those of
+// every template it places), templates and timelines by name, the installer's switches and the
+// tutorial classes of its kinds.
+struct SceneOffer {
+  std::set<std::string> names;
+  std::set<std::string> templates;
+  std::set<std::string> timelines;
+  // The installer's switches.
+  bool baseAction = false, grandmaShop = false, storeAndBag = false, plane = false;
+  std::set<std::string> kinds;
+  std::set<std::string> kindTypes;
+};
+
+void CollectNames(const nlohmann::json& doc, SceneOffer& offer, std::set<std::string>& seen) {
+  EachNode(doc, [&](const nlohmann::json& n) {
+    if (n.contains("name") && n["name"].is_string()) offer.names.insert(n["name"].get<std::string>());
+    for (const auto& [key, value] : n.items()) {
+      std::vector<std::string> refs;
+      if (value.is_string()) refs.push_back(value.get<std::string>());
+      if (value.is_array())
+        for (const auto& v : value)
+          if (v.is_string()) refs.push_back(v.get<std::string>());
+      for (const std::string& ref : refs) {
+        std::string file = "prefabs/" + ref + ".json";
+        if (key == "template" || !IsFile(file) || !seen.insert(file).second) continue;
+        CollectNames(Read(file), offer, seen);
+      }
+    }
+    if (n.value("type", std::string()) == "TutorialEnv") {
+      for (const char* member : {"prefabArr", "playablrArr"}) {
+        if (!n.contains(member)) continue;
+        for (const auto& ref : n[member]) {
+          std::string value = ref.get<std::string>();
+          std::string file = "prefabs/" + value + ".json";
+          // A template is found by its root's name, a timeline by its object's name.
+          std::string name =
+              IsFile(file) ? Read(file)["root"].value("name", value) : value.substr(value.rfind('/') + 1);
+          (std::string(member) == "prefabArr" ? offer.templates : offer.timelines).insert(name);
+        }
+      }
+    }
+    if (n.value("type", std::string()) == "TutorialInstaller") {
+      offer.baseAction |= n.value("enableBaseActionEnv", false);
+      offer.grandmaShop |= n.value("enableGrandmaShopEnv", false);
+      offer.storeAndBag |= n.value("enableStoreAndBagEnv", false);
+      offer.plane |= n.value("enablePlaneEvent", false);
+    }
+  });
+}
+
+SceneOffer OfferOf(const std::string& scene) {
+  SceneOffer offer;
+  nlohmann::json doc = Read("scenes/" + scene + ".json");
+  std::set<std::string> seen;
+  if (doc.contains("template"))
+    CollectNames(Read("prefabs/" + doc["template"].get<std::string>() + ".json"), offer, seen);
+  CollectNames(doc, offer, seen);
+  offer.kinds = KindClasses(doc);
+  EachNode(doc, [&](const nlohmann::json& n) {
+    for (const char* kind : kKindTypes)
+      if (n.value("type", std::string()) == kind) offer.kindTypes.insert(kind);
+  });
+  return offer;
+}
+
+// Every command list of a tutorial, each as it plays: a scene's own list then its shared one,
+// and after a reload its restart list then its shared one.
+std::vector<std::vector<nlohmann::json>> PlayedLists(const nlohmann::json& tutorial) {
+  std::vector<std::vector<nlohmann::json>> out;
+  std::vector<nlohmann::json> inOrder;
+  for (const auto& scene : tutorial["scrpits"]) {
+    auto list = [&](const char* member) {
+      std::vector<nlohmann::json> l;
+      if (scene.contains(member))
+        for (const auto& c : scene[member]) l.push_back(c);
+      return l;
+    };
+    std::vector<nlohmann::json> common = list("commonScriptList");
+    std::vector<nlohmann::json> first = list("scriptSequence");
+    std::vector<nlohmann::json> restart = list("restartScript");
+    inOrder.insert(inOrder.end(), first.begin(), first.end());
+    inOrder.insert(inOrder.end(), common.begin(), common.end());
+    restart.insert(restart.end(), common.begin(), common.end());
+    out.push_back(restart);
+  }
+  out.insert(out.begin(), inOrder);
+  return out;
+}
+
+TEST(TutorialDataTest, EveryTutorialPlaysInScenesThatBindItsCommandsAndHoldItsNames) {
+  std::map<std::string, SceneOffer> offers;
+  std::set<std::string> kindTypes;
+  std::set<std::string> switches;
+  for (const char* scene : kLevelScenes) {
+    SceneOffer offer = OfferOf(scene);
+    kindTypes.insert(offer.kindTypes.begin(), offer.kindTypes.end());
+    if (offer.baseAction) switches.insert("enableBaseActionEnv");
+    if (offer.grandmaShop) switches.insert("enableGrandmaShopEnv");
+    if (offer.storeAndBag) switches.insert("enableStoreAndBagEnv");
+    if (offer.plane) switches.insert("enablePlaneEvent");
+    offers.emplace(scene, std::move(offer));
+  }
+  EXPECT_EQ(kindTypes.size(), std::size(kKindTypes));
+  EXPECT_EQ(switches.size(), 4u);
+
+  for (const auto& tutorial : Read("data/tutorials.json")) {
+    const std::string cls = tutorial["tutorialClass"];
+    for (const auto& [scene, offer] : offers) {
+      if (!offer.kinds.contains(cls)) continue;
+      SCOPED_TRACE(cls + " in " + scene);
+      TutorialInstaller installer;
+      installer.enableBaseActionEnv = offer.baseAction;
+      installer.enableGrandmaShopEnv = offer.grandmaShop;
+      installer.enableStoreAndBagEnv = offer.storeAndBag;
+      installer.enablePlaneEvent = offer.plane;
+      const std::set<CommandType> bound = installer.BoundCommandTypes();
+      for (const auto& list : PlayedLists(tutorial)) {
+        // Names made by earlier commands of the same list count from then on.
+        std::set<std::string> made;
+        for (const auto& command : list) {
+          const std::string type = command.value("command", std::string());
+          auto value = ParseCommandType(type);
+          ASSERT_TRUE(value.has_value()) << type;
+          EXPECT_TRUE(bound.contains(*value)) << type << " has no handler in " << scene;
+          for (const char* member : kObjectMembers) {
+            if (!command.contains(member) || !command[member].is_string()) continue;
+            std::string name = command[member];
+            EXPECT_TRUE(offer.names.contains(name) || made.contains(name))
+                << type << " " << member << " \"" << name << "\" is not in " << scene;
+          }
+          for (const char* member : kTemplateMembers) {
+            if (!command.contains(member) || !command[member].is_string()) continue;
+            std::string name = command[member];
+            EXPECT_TRUE(offer.templates.contains(name))
+                << type << " " << member << " \"" << name << "\" is no template of " << scene;
+          }
+          if (command.contains("timeline")) {
+            EXPECT_TRUE(offer.timelines.contains(command["timeline"].get<std::string>()))
+                << "timeline " << command["timeline"] << " is not in " << scene;
+          }
+          if (kMakers.contains(type) && command.contains("name")) made.insert(command["name"].get<std::string>());
+        }
+      }
+    }
+  }
+}
+
+TEST(TutorialDataTest, NoGameTimeWaitStandsWhileTheGameIsPaused) {
+  const std::set<std::string> gameTimeWaits = {"WaitInterval", "SwitchCamera", "ShowNPCDialog", "HideNPCDialog",
+                                               "SwitchNPCAvatar"};
+  for (const auto& tutorial : Read("data/tutorials.json")) {
+    SCOPED_TRACE(tutorial["tutorialClass"].get<std::string>());
+    for (const auto& list : PlayedLists(tutorial)) {
+      bool paused = false;
+      for (const auto& command : list) {
+        const std::string type = command.value("command", std::string());
+        if (type == "PauseGame") paused = true;
+        if (type == "ContinueGame") paused = false;
+        EXPECT_FALSE(paused && gameTimeWaits.contains(type)) << type << " waits on a paused clock";
+      }
+      EXPECT_FALSE(paused) << "a list ends with the game paused";
+    }
+  }
+}
+
+TEST(TutorialDataTest, EveryKeyTheFileSaysHasBothLanguages) {
+  std::ifstream in(test::AssetsDir() + "/i18n/Localization.csv");
+  std::stringstream text;
+  text << in.rdbuf();
+  CsvTable table = CsvTable::Parse(text.str());
+  std::map<std::string, std::size_t> rows;
+  for (std::size_t r = 0; r < table.RowCount(); ++r) rows.emplace(std::string(table.Cell(r, "Name")), r);
+  std::set<std::string> keys;
+  EachNode(Read("data/tutorials.json"), [&](const nlohmann::json& n) {
+    for (const char* member : {"dialog", "note", "failTipDialog"})
+      if (n.contains(member) && n[member].is_string()) keys.insert(n[member].get<std::string>());
+  });
+  EXPECT_FALSE(keys.empty());
+  for (const auto& key : keys) {
+    auto it = rows.find(key);
+    if (it == rows.end()) {
+      ADD_FAILURE() << key << " has no row";
+      continue;
+    }
+    EXPECT_FALSE(table.Cell(it->second, "ChineseSimplified").empty()) << key;
+    EXPECT_FALSE(table.Cell(it->second, "English").empty()) << key;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/di/Container.h"
 #include "tutorial/commands/entity/EntityCommands.h"
 #include "tutorial/commands/flow/FlowCommands.h"
+#include "tutorial/commands/shop/BindShopCommands.h"
 #include "tutorial/control/TutorialControl.h"
 #include "tutorial/director/CommandDirector.h"
 #include "tutorial/director/CommandDisposeStandIn.h"
@@ -17,7 +18,7 @@ void AddRange(std::set<CommandType>& types, int from, int to) {
 }
 
 // The handlers built so far are stand-ins, one per family.
-constexpr CommandType kStandIns[] = {CommandType::FatherEvent, CommandType::CancelRecurData, CommandType::NPCDialog};
+constexpr CommandType kStandIns[] = {CommandType::FatherEvent, CommandType::NPCDialog};
 }  // namespace
 
 std::set<CommandType> TutorialInstaller::BoundCommandTypes() const {
@@ -65,6 +66,7 @@ void TutorialInstaller::InstallBindings(Container& container) {
   std::set<CommandType> bound = BoundCommandTypes();
   BindFlowCommands(container, bound);
   BindEntityCommands(container, bound);
+  BindShopCommands(container, bound);
   for (CommandType type : kStandIns) {
     if (!bound.contains(type)) continue;
     container.Bind<ICommandDispose>()
