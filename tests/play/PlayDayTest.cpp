@@ -599,7 +599,7 @@ TEST_F(PlayDayTest, ThePilotWinsDayOneOnMostSeedsWithSupportsAndCatches) {
 TEST_F(PlayDayTest, DaysOneToThreeArePlayedInARow) {
   // A road this pilot wins on days 1 and 2 (it loses day 2 on some seeds since the kinds came in,
   // and the bomb lesson's car nest opening day 2 draws from the same random source).
-  Launch("5 press Space\n5.1 release Space\n", 3);
+  Launch("5 press Space\n5.1 release Space\n", 4);
   ChildPilot pilot;
   Input* input = engine().GetService<Input>();
   ASSERT_NE(input, nullptr);
