@@ -62,6 +62,7 @@
 #include "run/ui/UIControl.h"
 #include "run/world/GameWorld.h"
 #include "tests/play/ChildPilot.h"
+#include "tests/play/TutorialsDone.h"
 #include "tests/run/world/RunFakes.h"
 #include "tests/support/TestAssets.h"
 
@@ -107,6 +108,7 @@ class PlayDayTest : public ::testing::Test {
   }
 
   void Launch(const std::string& script, std::uint64_t seed = 7) {
+    test::SeedTutorialsDone(dir / "save");
     game = std::make_unique<app::GameApp>(Options(script, seed));
     ASSERT_TRUE(game->Init());
   }

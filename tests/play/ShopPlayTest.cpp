@@ -21,6 +21,7 @@
 #include "run/stats/GameDataMgr.h"
 #include "run/world/GameWorld.h"
 #include "tests/play/ChildPilot.h"
+#include "tests/play/TutorialsDone.h"
 #include "tests/support/TestAssets.h"
 
 namespace hw {
@@ -38,6 +39,7 @@ TEST(ShopPlayTest, TheTunnelShopOpensSellsAndCloses) {
     o.seed = 1;
     o.assetsDir = test::AssetsDir();
     o.dataDir = (dir / "save").string();
+    test::SeedTutorialsDone(dir / "save");
     o.logLevel = "warn";
     o.inputScript = (dir / "input.txt").string();
     std::ofstream(o.inputScript) << "5 press Space\n5.1 release Space\n";

@@ -83,16 +83,23 @@ TEST(TutorialDataTest, EveryLineHasBothLanguagesAndEveryNamedObjectExists) {
   std::set<std::string> used;
   std::set<std::string> targets;
   EachNode(Read("data/tutorials.json"), [&](const nlohmann::json& n) {
-    if (n.contains("dialog") && n["dialog"].is_string()) used.insert(n["dialog"].get<std::string>());
-    if (n.value("command", std::string()) == "ChangeEntityVisable") targets.insert(n["target"].get<std::string>());
+    for (const char* said : {"dialog", "note", "failTipDialog"})
+      if (n.contains(said) && n[said].is_string()) used.insert(n[said].get<std::string>());
+    const std::string command = n.value("command", std::string());
+    if (command == "ChangeEntityVisable" || command == "EnableEntityHighlight")
+      targets.insert(n["target"].get<std::string>());
+    for (const char* named : {"tipNode", "doBtnNode", "triggerName", "anchoredParent"})
+      if (n.contains(named) && n[named].is_string()) targets.insert(n[named].get<std::string>());
   });
   for (const auto& key : used) EXPECT_TRUE(keys.contains(key)) << key << " has no row";
   for (const auto& key : keys) EXPECT_TRUE(used.contains(key)) << key << " is never said";
   std::set<std::string> names;
-  for (const char* scene : kLevelScenes)
-    EachNode(Read(std::string("scenes/") + scene + ".json"), [&](const nlohmann::json& n) {
-      if (n.contains("name") && n["name"].is_string()) names.insert(n["name"].get<std::string>());
-    });
+  auto collect = [&](const nlohmann::json& n) {
+    if (n.contains("name") && n["name"].is_string()) names.insert(n["name"].get<std::string>());
+  };
+  for (const char* scene : kLevelScenes) EachNode(Read(std::string("scenes/") + scene + ".json"), collect);
+  // What every level scene is built on.
+  EachNode(Read("prefabs/level/LevelRig.json"), collect);
   for (const auto& target : targets) EXPECT_TRUE(names.contains(target)) << target << " is in no scene";
 }
 
@@ -101,9 +108,11 @@ TEST(TutorialDataTest, TheTutorialArtIsDescribedAndUsed) {
   std::set<std::string> described;
   for (const auto& [name, value] : art["sprites"].items()) described.insert(name);
   std::set<std::string> used;
-  for (const char* prefab : {"prefabs/ui/TutorialCanvas.json", "prefabs/ui/RectMask.json"})
+  for (const char* prefab :
+       {"prefabs/ui/TutorialCanvas.json", "prefabs/ui/RectMask.json", "prefabs/tutorial/AirWall.json",
+        "prefabs/tutorial/HandTutorial.json", "scenes/MainScene.json"})
     EachNode(Read(prefab), [&](const nlohmann::json& n) {
-      if (n.contains("sprite") && n["sprite"].is_string() && !n["sprite"].get<std::string>().empty())
+      if (n.contains("sprite") && n["sprite"].is_string() && n["sprite"].get<std::string>().rfind("tutorial/", 0) == 0)
         used.insert(n["sprite"].get<std::string>());
       if (n.contains("avatarArr"))
         for (const auto& a : n["avatarArr"]) used.insert(a.get<std::string>());

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/di/Binder.h"
 #include "engine/di/Container.h"
+#include "tutorial/commands/father/BindFatherCommands.h"
+#include "tutorial/commands/guide/BindGuideCommands.h"
 #include "tutorial/control/TutorialControl.h"
 #include "tutorial/director/CommandDirector.h"
 #include "tutorial/director/CommandDisposeStandIn.h"
@@ -14,9 +16,9 @@ void AddRange(std::set<CommandType>& types, int from, int to) {
   for (int v = from; v <= to; ++v) types.insert(static_cast<CommandType>(v));
 }
 
-// The handlers built so far are stand-ins, one per family.
+// The families not built yet keep a stand-in for one command each.
 constexpr CommandType kStandIns[] = {CommandType::WaitInterval, CommandType::ChangeEntityVisable,
-                                     CommandType::FatherEvent, CommandType::CancelRecurData, CommandType::NPCDialog};
+                                     CommandType::CancelRecurData};
 }  // namespace
 
 std::set<CommandType> TutorialInstaller::BoundCommandTypes() const {
@@ -62,6 +64,8 @@ void TutorialInstaller::InstallBindings(Container& container) {
       .AsSingle()
       .NonLazy();
   std::set<CommandType> bound = BoundCommandTypes();
+  BindFatherCommands(container, bound);
+  BindGuideCommands(container, bound);
   for (CommandType type : kStandIns) {
     if (!bound.contains(type)) continue;
     container.Bind<ICommandDispose>()
