@@ -18,6 +18,7 @@
 #include "actors/entity/CommonBigCar.h"
 #include "actors/father/FatherGameControl.h"
 #include "app/lib/GameApp.h"
+#include "bench/support/BenchSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -30,32 +31,15 @@ namespace {
 constexpr int kSpeedLevel = 10;
 constexpr int kRoadEntities = 20;
 
-std::string AssetsDir() {
-  namespace fs = std::filesystem;
-  std::string found = hw::app::FindAssetsDir({});
-  std::error_code ec;
-  if (fs::exists(fs::path(found) / "scenes", ec)) return found;
-  return (fs::path(__FILE__).parent_path().parent_path() / "assets").string();
-}
-
 void BM_BigCarFightFullRoadWithBombs(benchmark::State& state) {
-  namespace fs = std::filesystem;
-  std::string assets = AssetsDir();
-  std::error_code ec;
-  if (!fs::exists(fs::path(assets) / "scenes", ec)) {
+  std::string assets = hw::bench::AssetsDir();
+  if (!hw::bench::HasGameAssets(assets)) {
     state.SkipWithError("no game assets; set HW_ASSETS");
     return;
   }
-  auto dir = fs::temp_directory_path() / ("hw-bench-bigcar-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  auto dir = hw::bench::ScratchDir("bigcar");
   {
-    hw::app::AppOptions options;
-    options.headless = true;
-    options.seed = 7;
-    options.assetsDir = assets;
-    options.dataDir = (dir / "save").string();
-    options.logLevel = "error";
+    hw::app::AppOptions options = hw::bench::HeadlessOptions(assets, dir);
     options.inputScript = (dir / "input.txt").string();
     std::ofstream(options.inputScript) << "5 press Space\n5.1 release Space\n";
     hw::app::GameApp game(options);
@@ -76,13 +60,12 @@ void BM_BigCarFightFullRoadWithBombs(benchmark::State& state) {
       return;
     }
     world->SetSpeedLevel(kSpeedLevel);
-    const char* kinds[] = {"entities/Car", "entities/Car2", "entities/Dog", "entities/Block", "entities/TractorCar"};
     std::vector<hw::Handle<hw::GameObject>> road(kRoadEntities);
     auto refill = [&] {
       float x = dad->transform().position().x;
       for (std::size_t i = 0; i < road.size(); ++i) {
         if (!road[i])
-          if (hw::GameObject* g = pool->InstantiateByPrefab(kinds[i % 5])) road[i] = g->GetHandle();
+          if (hw::GameObject* g = pool->InstantiateByPrefab(hw::bench::kRoadKinds[i % 5])) road[i] = g->GetHandle();
         if (hw::GameObject* g = road[i].Get())
           g->transform().SetPosition({x - 12.0f + static_cast<float>(i) * 1.2f, 0, 0});
       }
@@ -118,7 +101,7 @@ void BM_BigCarFightFullRoadWithBombs(benchmark::State& state) {
     }
     state.counters["fighting"] = battle->state() == hw::BigCarBattleMgr::StateEnum::Fighting ? 1 : 0;
   }
-  fs::remove_all(dir);
+  std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_BigCarFightFullRoadWithBombs)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 
 #include "actors/father/FatherGameControl.h"
 #include "app/lib/GameApp.h"
+#include "bench/support/BenchSupport.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
@@ -30,16 +31,6 @@ namespace {
 
 constexpr double kMaxGameSeconds = 300;
 
-// HW_ASSETS, the app's own lookup beside the executable, else the repository this file is in:
-// the build folder need not sit inside the source tree.
-std::string AssetsDir() {
-  namespace fs = std::filesystem;
-  std::string found = hw::app::FindAssetsDir({});
-  std::error_code ec;
-  if (fs::exists(fs::path(found) / "scenes", ec)) return found;
-  return (fs::path(__FILE__).parent_path().parent_path() / "assets").string();
-}
-
 struct DayResult {
   double gameSeconds = 0;
   double wallSeconds = 0;
@@ -53,12 +44,7 @@ DayResult PlayDay(const std::filesystem::path& dir, const std::string& assets) {
   namespace fs = std::filesystem;
   fs::remove_all(dir);
   fs::create_directories(dir);
-  hw::app::AppOptions options;
-  options.headless = true;
-  options.seed = 7;
-  options.assetsDir = assets;
-  options.dataDir = (dir / "save").string();
-  options.logLevel = "warn";
+  hw::app::AppOptions options = hw::bench::HeadlessOptions(assets, dir, "warn");
 
   DayResult result;
   {
@@ -122,10 +108,9 @@ DayResult PlayDay(const std::filesystem::path& dir, const std::string& assets) {
 }
 
 void BM_PlayDayHeadless(benchmark::State& state) {
-  auto dir = std::filesystem::temp_directory_path() / ("hw-bench-day-" + std::to_string(::getpid()));
-  std::string assets = AssetsDir();
-  std::error_code ec;
-  if (!std::filesystem::exists(std::filesystem::path(assets) / "scenes", ec)) {
+  auto dir = hw::bench::ScratchDir("day");
+  std::string assets = hw::bench::AssetsDir();
+  if (!hw::bench::HasGameAssets(assets)) {
     state.SkipWithError("no game assets; set HW_ASSETS");
     return;
   }

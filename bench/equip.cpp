@@ -11,6 +11,7 @@
 #include "actors/child/EquipMix.h"
 #include "actors/child/EquipVisualsComponent.h"
 #include "app/lib/GameApp.h"
+#include "bench/support/BenchSupport.h"
 #include "engine/anim/AnimSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
@@ -22,18 +23,10 @@ namespace {
 
 using namespace hw;
 
-std::string AssetsDir() {
-  namespace fs = std::filesystem;
-  std::string found = app::FindAssetsDir({});
-  std::error_code ec;
-  if (fs::exists(fs::path(found) / "scenes", ec)) return found;
-  return (fs::path(__FILE__).parent_path().parent_path() / "assets").string();
-}
-
 void BM_ChildRepackWithFiveItems(benchmark::State& state) {
   Engine engine(3);
-  engine.SetAssetsDir(AssetsDir());
-  auto items = ItemConfig::Load(Resources(AssetsDir()));
+  engine.SetAssetsDir(hw::bench::AssetsDir());
+  auto items = ItemConfig::Load(Resources(hw::bench::AssetsDir()));
   GameObject* child = engine.CreateGameObject("Child");
   auto* skeleton = child->AddComponent<SkeletonAnimation>();
   skeleton->Initialize(AnimSystem::For(engine).LoadSkeleton("Child"));

@@ -11,6 +11,7 @@
 #include "actors/entity/CommonCar.h"
 #include "actors/entity/EntityComponents.h"
 #include "app/lib/GameApp.h"
+#include "bench/support/BenchSupport.h"
 #include "engine/anim/AnimRegistration.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
@@ -37,14 +38,6 @@ constexpr int kTopSpeedLevel = 7;
 constexpr float kEntityLifetime = 8;
 
 // As bench_day finds it: the app's lookup, else the repository this file is in.
-std::string AssetsDir() {
-  namespace fs = std::filesystem;
-  std::string found = app::FindAssetsDir({});
-  std::error_code ec;
-  if (fs::exists(fs::path(found) / "scenes", ec)) return found;
-  return (fs::path(__FILE__).parent_path().parent_path() / "assets").string();
-}
-
 class BenchRun : public IEventRunContext {
  public:
   Event<int> speedEvent;
@@ -107,7 +100,7 @@ class BenchProgress : public IGameProgress {
 };
 
 void BM_GeneratorTopSpeedLevel60s(benchmark::State& state) {
-  const std::string assets = AssetsDir();
+  const std::string assets = hw::bench::AssetsDir();
   RegisterEntityComponents();
   RegisterPhysicsComponents();
   RegisterRenderTypes();

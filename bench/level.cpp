@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/lib/GameApp.h"
+#include "bench/support/BenchSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -26,14 +27,6 @@ namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-
-std::string AssetsDir() {
-  namespace fs = std::filesystem;
-  std::string found = hw::app::FindAssetsDir({});
-  std::error_code ec;
-  if (fs::exists(fs::path(found) / "scenes", ec)) return found;
-  return (fs::path(__FILE__).parent_path().parent_path() / "assets").string();
-}
 
 // A window-sized surface drawn by SDL's software renderer, kept for the whole run.
 class SoftwareBackend : public hw::RenderBackend {
@@ -62,22 +55,14 @@ class SoftwareBackend : public hw::RenderBackend {
 };
 
 void BM_LevelFrameSoftwareRenderer(benchmark::State& state) {
-  namespace fs = std::filesystem;
-  std::string assets = AssetsDir();
-  std::error_code ec;
-  if (!fs::exists(fs::path(assets) / "scenes", ec)) {
+  std::string assets = hw::bench::AssetsDir();
+  if (!hw::bench::HasGameAssets(assets)) {
     state.SkipWithError("no game assets; set HW_ASSETS");
     return;
   }
-  auto dir = fs::temp_directory_path() / ("hw-bench-level-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  auto dir = hw::bench::ScratchDir("level");
   {
-    hw::app::AppOptions options;
-    options.headless = true;
-    options.seed = 7;
-    options.assetsDir = assets;
-    options.dataDir = (dir / "save").string();
-    options.logLevel = "error";
+    hw::app::AppOptions options = hw::bench::HeadlessOptions(assets, dir);
     hw::app::GameApp game(options);
     auto backend = std::make_unique<SoftwareBackend>();
     if (!backend->ok() || !game.Init(std::move(backend))) {
@@ -92,10 +77,10 @@ void BM_LevelFrameSoftwareRenderer(benchmark::State& state) {
       state.SkipWithError("no level loaded");
       return;
     }
-    const char* kinds[] = {"entities/Car", "entities/Car2", "entities/Dog", "entities/Block", "entities/TractorCar"};
     std::vector<hw::Handle<hw::GameObject>> entities;
     for (int i = 0; i < 20; ++i)
-      if (hw::GameObject* g = pool->InstantiateByPrefab(kinds[i % 5])) entities.push_back(g->GetHandle());
+      if (hw::GameObject* g = pool->InstantiateByPrefab(hw::bench::kRoadKinds[i % 5]))
+        entities.push_back(g->GetHandle());
     auto place = [&] {
       // Held in view: the frame measured is the same one each time.
       for (std::size_t i = 0; i < entities.size(); ++i)
@@ -114,7 +99,7 @@ void BM_LevelFrameSoftwareRenderer(benchmark::State& state) {
     for (auto& h : entities) alive += h ? 1 : 0;
     state.counters["entities"] = alive;
   }
-  fs::remove_all(dir);
+  std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_LevelFrameSoftwareRenderer)->Unit(benchmark::kMillisecond);
 

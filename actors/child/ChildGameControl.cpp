@@ -20,9 +20,11 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "foundation/audio/SoundIds.h"
+#include "foundation/contracts/IADServer.h"
 #include "foundation/contracts/IDirectoryMgr.h"
 #include "foundation/contracts/IItemLevelManager.h"
 #include "foundation/factory/PrefabPool.h"
+#include "foundation/net/INetConnectStatus.h"
 #include "foundation/ui/ScreenMessageMgr.h"
 #include "run/bomb/BoomManager.h"
 #include "run/buff/BuffManager.h"
@@ -80,6 +82,8 @@ void ChildGameControl::InitDP(Container& container) {
   c.coins = HandleOf(container.TryResolve<CoinManager>());
   c.itemLevels = container.TryResolve<IItemLevelManager>();
   c.fatherControl = HandleOf(container.TryResolve<IFatherGameControl>());
+  c.adServer = container.TryResolve<IADServer>();
+  c.netStatus = container.TryResolve<INetConnectStatus>();
   SetCollaborators(std::move(c));
   SetGrandmaShop(HandleOf(container.TryResolve<IGrandmaShop>()));
 }
@@ -88,6 +92,9 @@ void ChildGameControl::SetCollaborators(Collaborators c) {
   if (BoomManager* old = Boom()) old->UseSkillHandle = nullptr;
   c_ = std::move(c);
   if (BoomManager* boom = Boom()) boom->UseSkillHandle = [this] { ThrowBoom(); };
+  adFinished_.Disconnect();
+  if (c_.adServer)
+    adFinished_ = c_.adServer->onADFinishedEvent.Subscribe([this](const ADCloseMsg& m) { OnADFinished(m); });
 }
 
 void ChildGameControl::Start() {

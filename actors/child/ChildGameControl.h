@@ -55,6 +55,9 @@ class BuffManager;
 class IBigCar;
 class IStepOnEntity;
 class IGrandmaShop;
+class IADServer;
+class INetConnectStatus;
+struct ADCloseMsg;
 struct GameGoodsConfig;
 
 class ChildGameControl : public Component,
@@ -145,6 +148,9 @@ class ChildGameControl : public Component,
     Handle<CoinManager> coins;
     std::shared_ptr<IItemLevelManager> itemLevels;
     Handle<IFatherGameControl> fatherControl;
+    // The shop TV's rewarded ad and the network check that goes with each tap.
+    std::shared_ptr<IADServer> adServer;
+    std::shared_ptr<INetConnectStatus> netStatus;
   };
   void SetCollaborators(Collaborators c);
 
@@ -182,6 +188,10 @@ class ChildGameControl : public Component,
   void SetGrandmaShop(Handle<IGrandmaShop> shop);
   // The shop's purchase report: pay, buff, equipment, goods level, bomb.
   void OnBuySuccessInApoShop(const GameGoodsConfig& goods);
+  // The overlay's TV button: the TV without standing at it. True when it acted.
+  bool WatchTVADByTapScreen();
+  // One reward set drawn from the TV table: caps (shown in the shop's popup) and bombs.
+  void GrantTvReward();
 
   // ---- operations
   void FixPosition(float x, float y, float z);
@@ -269,6 +279,8 @@ class ChildGameControl : public Component,
   void PickDadOnCart();
   bool EnterShop();
   bool WatchTV();
+  bool TryWatchTV();
+  void OnADFinished(const ADCloseMsg& msg);
   bool TalkWithNPC();
   bool BuyGoods();
   void OnCreatePocket();
@@ -292,6 +304,7 @@ class ChildGameControl : public Component,
   ScopedConnection bigCarFinish_;
   Handle<IGrandmaShop> grandmaShop_;
   ScopedConnection bought_;
+  ScopedConnection adFinished_;
   bool boomPending_ = false;
   bool boomClipSeen_ = false;
   // The shop walk: position and scale tweened over one second.

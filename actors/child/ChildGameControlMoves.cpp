@@ -9,6 +9,7 @@
 #include "actors/child/ChildStatus.h"
 #include "actors/child/IBigCarBattleMgr.h"
 #include "actors/child/IGrandmaShop.h"
+#include "actors/child/IShopGoods.h"
 #include "actors/child/ISupportableFather.h"
 #include "actors/entity/IBigCar.h"
 #include "actors/entity/ICar.h"
@@ -386,6 +387,15 @@ void ChildGameControl::OnTriggerExit2D(Collider2D& other) {
   GameObject& g = other.gameObject();
   if (g.CompareTag("Car")) {
     if (auto* step = g.GetComponent<IStepOnEntity>()) step->leaveStepOn();
+  } else if (g.CompareTag("Shelf")) {
+    LevelControl* level = c_.levelCtl.Get();
+    if (!level || !level->inShop) return;
+    if (auto* goods = g.GetComponentInChildren<IShopGoods>()) {
+      // Copied: a listener may change the selection.
+      std::string id = goods->goodsId();
+      goodsOnSelected.clear();
+      OnExitGoods.Raise(id);
+    }
   } else if (g.CompareTag("TV")) {
     isSelectTV = false;
     OnExitTV.Raise();
@@ -454,9 +464,5 @@ bool ChildGameControl::TalkWithNPC() {
   if (UIControl* ui = c_.uiCtl.Get()) ui->OpenNPCUI(offer);
   return true;
 }
-
-// The TV needs the ad server and the reward table, which arrive with the shop's screens;
-// until then the action declines.
-bool ChildGameControl::WatchTV() { return false; }
 
 }  // namespace hw

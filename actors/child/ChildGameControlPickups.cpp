@@ -5,6 +5,7 @@
 
 #include "actors/child/ChildGameControl.h"
 #include "actors/child/ChildStatus.h"
+#include "actors/child/IShopGoods.h"
 #include "actors/entity/IStepOnEntity.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -37,6 +38,13 @@ void ChildGameControl::OnTriggerEnter2D(Collider2D& other) {
   GameObject& g = other.gameObject();
   if (g.CompareTag("ShopExit")) {
     LeaveShopWalk();
+    return;
+  }
+  if (g.CompareTag("Shelf")) {
+    if (auto* goods = g.GetComponentInChildren<IShopGoods>()) {
+      goodsOnSelected = goods->goodsId();
+      OnTouchGoods.Raise(goodsOnSelected);
+    }
     return;
   }
   if (g.CompareTag("TV")) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -201,6 +202,8 @@ int GameApp::RunHeadless() {
 
 int GameApp::RunWindow() {
   using Clock = std::chrono::steady_clock;
+  // Without a touch for this long, a menu or the wait at the start falls to the rest rate.
+  constexpr std::uint64_t kQuietMs = 2000;
   auto last = Clock::now();
   auto next = last;
   while (!FrameLimitReached() && !engine_->quitRequested()) {
@@ -210,14 +213,24 @@ int GameApp::RunWindow() {
     // A stall (a dragged window, a debugger) must not become one huge step.
     engine_->Step(dt > 0.1f ? 0.1f : dt);
     // Presenting returns at once without vsync (no GPU, a virtual display): hold the target
-    // rate by sleeping to the next frame's deadline, so the wait at the start costs little.
+    // rate by waiting for the next frame's deadline, so the wait at the start costs little.
     int fps = engine_->targetFrameRate();
     if (fps <= 0) continue;
+    auto* pump = engine_->GetService<SdlEventPump>();
+    const int rest = engine_->restFrameRate();
+    if (pump && rest > 0 && rest < fps && SDL_GetTicks64() - pump->lastEventTicks() >= kQuietMs) fps = rest;
     auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
     next += period;
     auto after = Clock::now();
     if (next < after - period) next = after;  // fell behind: start the schedule again
-    if (next > after) std::this_thread::sleep_until(next);
+    if (next <= after) continue;
+    // A touch or key ends the wait at once: a resting menu answers as fast as a busy one.
+    int ms = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(next - after).count());
+    if (pump && SdlEventPump::WaitForEvent(ms)) {
+      next = Clock::now();
+      continue;
+    }
+    std::this_thread::sleep_until(next);
   }
   Finish();
   return 0;

@@ -61,6 +61,10 @@ class Engine {
   // Frames per second the window loop holds; 0 or less: as fast as presenting allows.
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
   int targetFrameRate() const { return targetFrameRate_; }
+  // A lower rate the window loop falls to while nothing is being played and nobody has
+  // touched the game for a while (menus and the wait at the start); 0: never.
+  void SetRestFrameRate(int fps) { restFrameRate_ = fps; }
+  int restFrameRate() const { return restFrameRate_; }
 
   // Engine layers hook their per-frame work into a phase; lower order runs first.
   [[nodiscard]] Connection AddSystem(Phase phase, std::function<void()> fn, int order = 0);
@@ -179,6 +183,7 @@ class Engine {
   std::uint64_t updatePass_ = 0;
   bool applicationPaused_ = false;
   int targetFrameRate_ = 0;
+  int restFrameRate_ = 0;
   std::vector<Handle<Component>> pendingStarts_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   std::vector<InvokeEntry> invokes_;

@@ -16,7 +16,15 @@ SdlEventPump& SdlEventPump::Install(Engine& engine, Input& input) {
 
 void SdlEventPump::Poll() {
   SDL_Event e;
-  while (SDL_PollEvent(&e)) Handle(e);
+  while (SDL_PollEvent(&e)) {
+    lastEventTicks_ = SDL_GetTicks64();
+    Handle(e);
+  }
+}
+
+bool SdlEventPump::WaitForEvent(int ms) {
+  // A null event leaves it in the queue for the next Poll.
+  return ms > 0 && SDL_WaitEventTimeout(nullptr, ms) == 1;
 }
 
 float SdlEventPump::WindowHeight(std::uint32_t windowId) const {

@@ -21,6 +21,10 @@ class SdlEventPump {
 
   SdlEventPump(Engine& engine, Input& input) : engine_(engine), input_(input) {}
   void Poll();
+  // Sleeps until an event arrives or ms pass; true when an event is waiting.
+  static bool WaitForEvent(int ms);
+  // SDL's clock (ms) at the last event of any kind read by Poll; 0 before the first.
+  std::uint64_t lastEventTicks() const { return lastEventTicks_; }
   // One event; public so tests can push synthetic events without a window.
   void Handle(const SDL_Event& e);
 
@@ -32,6 +36,7 @@ class SdlEventPump {
   Input& input_;
   std::map<SDL_FingerID, int> fingers_;
   int nextFinger_ = 1;
+  std::uint64_t lastEventTicks_ = 0;
   ScopedConnection system_;
 };
 

@@ -178,7 +178,11 @@ void DrawContext::DrawTexturePart(SDL_Texture* texture, const Rect& r, const Rec
   DrawMesh(m, texture);
 }
 
-bool DrawContext::DrawMesh(const Mesh& mesh, SDL_Texture* texture, const std::function<Vec2(Vec3)>& toScreen) {
+bool DrawContext::DrawMesh(const Mesh& given, SDL_Texture* texture, const std::function<Vec2(Vec3)>& toScreen) {
+  if (given.indices().empty()) return true;
+  // SDL clamps texture coordinates; ours repeat, in the window and in screenshots alike.
+  Mesh wrapped;
+  const Mesh& mesh = texture && WrapTextureCoordinates(given, wrapped) ? wrapped : given;
   if (mesh.indices().empty()) return true;
   std::vector<SDL_Vertex> verts;
   verts.reserve(mesh.vertices().size());

@@ -49,6 +49,7 @@ class DrawContext {
   // The part uv (fractions from the bottom left) of the texture into the rectangle.
   void DrawTexturePart(SDL_Texture* texture, const Rect& screenRect, const Rect& uv, Color tint);
   // toScreen maps a vertex position to a screen point; without it positions are screen points.
+  // Texture coordinates outside [0, 1] repeat the texture.
   bool DrawMesh(const Mesh& mesh, SDL_Texture* texture, const std::function<Vec2(Vec3)>& toScreen = {});
 
   int drawCalls() const { return drawCalls_; }

@@ -31,4 +31,9 @@ class Mesh {
   std::vector<int> indices_;
 };
 
+// Texture coordinates outside [0, 1] repeat the texture, which SDL's geometry would clamp:
+// out gets the same triangles, each cut at the whole-number lines of its coordinates and
+// every piece shifted into [0, 1]. False, leaving out empty, when in needs no cut.
+bool WrapTextureCoordinates(const Mesh& in, Mesh& out);
+
 }  // namespace hw

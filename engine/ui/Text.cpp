@@ -167,8 +167,9 @@ void Text::AddDrawItems(std::vector<UiDrawItem>& out) const {
   }
   Canvas* c = rectTransform().canvas();
   float k = c ? c->scaleFactor() : 1.0f;
-  if (c && c->renderMode == RenderMode::WorldSpace && rectTransform().CanvasRect().height > 0)
-    k = item.rect.height / rectTransform().CanvasRect().height;
+  // Screen pixels per layout unit; the canvas rectangle of a world canvas is in world units.
+  if (c && c->renderMode == RenderMode::WorldSpace && rectTransform().rect().height > 0)
+    k = item.rect.height / rectTransform().rect().height;
   item.fontSize = static_cast<int>(static_cast<float>(fontSize) * k + 0.5f);
   item.alignment = static_cast<int>(alignment);
   item.lineSpacing = lineSpacing;

@@ -1,5 +1,6 @@
 #include "foundation/ui/UIActionByAnimation.h"
 
+#include "engine/anim/ClipCurves.h"
 #include "engine/anim/LegacyAnimation.h"
 #include "engine/core/GameObject.h"
 
@@ -31,7 +32,17 @@ float UIActionByAnimation::GetHideTime() {
 
 void UIActionByAnimation::Show(bool shutAnim) {
   EnsureCreated();
-  if (!shutAnim && !showName.empty()) PlayClip(showName, RewindShow);
+  if (showName.empty()) return;
+  if (!shutAnim) {
+    PlayClip(showName, RewindShow);
+    return;
+  }
+  // An instant show still lands on the shown pose: an earlier close left the screen faded out.
+  LegacyAnimation* a = anim.Get();
+  LegacyAnimationState* state = a ? a->GetState(showName) : nullptr;
+  if (!state) return;
+  a->Stop();
+  ApplyClipCurves(gameObject(), state->clip, RewindShow ? 0.0f : state->length());
 }
 
 void UIActionByAnimation::Hide(bool shutAnim) {
@@ -47,6 +58,8 @@ void UIActionByAnimation::PlayClip(const std::string& name, bool rewind) {
   a->Play(name);
   state->speed = rewind ? -1.0f : 1.0f;
   state->time = rewind ? state->length() : 0.0f;
+  // The first pose now, so the frame before the clip's first tick does not show the old one.
+  ApplyClipCurves(gameObject(), state->clip, state->time);
 }
 
 float UIActionByAnimation::LengthOf(const std::string& name) {

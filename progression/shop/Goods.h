@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "actors/child/IShopGoods.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -20,7 +21,7 @@ class Tween;
 
 enum class GoodsShowState { Normal = 0, Up = 1 };
 
-class Goods : public Component {
+class Goods : public Component, public IShopGoods {
  public:
   static constexpr float kLift = 1.5f;
   static constexpr float kGrow = 1.5f;
@@ -36,6 +37,7 @@ class Goods : public Component {
 
   void InitDP(Container& container) override;
   void SetCollaborators(Handle<ChildGameControl> child, Handle<LevelControl> level);
+  const std::string& goodsId() const override { return id; }
 
   // The child's touch and exit events; only this goods' own id counts.
   void OnTouch(const std::string& goodsId);

@@ -54,6 +54,7 @@ class GrandmaShop : public Component, public IGrandmaShop, public BindsAs<Grandm
   };
   void InitDP(Container& container) override;
   void SetCollaborators(Collaborators c) { c_ = std::move(c); }
+  const Collaborators& collaborators() const { return c_; }
   // Tests give the draw its rolls; the game rolls with the engine's random.
   void SetRoll(Roll roll) { roll_ = std::move(roll); }
 

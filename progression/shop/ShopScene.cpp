@@ -4,7 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
 #include "engine/ui/Button.h"
+#include "progression/shop/ShopLookup.h"
 #include "run/level/LevelControl.h"
+#include "run/ui/CommonRewardUI.h"
+#include "run/ui/UIControl.h"
 
 namespace hw {
 
@@ -27,13 +30,20 @@ void ShopExit::SetLevel(Handle<LevelControl> level) {
 }
 
 void GrandmaShopUI::InitDP(Container& container) {
-  SetCollaborators(HandleOf(container.TryResolve<LevelControl>()), HandleOf(container.TryResolve<ChildGameControl>()));
+  SetCollaborators(HandleOf(container.TryResolve<LevelControl>()), HandleOf(container.TryResolve<ChildGameControl>()),
+                   HandleOf(container.TryResolve<UIControl>()));
 }
 
-void GrandmaShopUI::SetCollaborators(Handle<LevelControl> level, Handle<ChildGameControl> child) {
+void GrandmaShopUI::SetCollaborators(Handle<LevelControl> level, Handle<ChildGameControl> child,
+                                     Handle<UIControl> uiCtl) {
   level_ = std::move(level);
   child_ = std::move(child);
+  if (UIControl* ui = uiCtl.Get()) {
+    ui->apoRewardUI = apoRewardUI;
+    if (!ui->grandmaShopUI) ui->grandmaShopUI = GetHandle<BaseUI>();
+  }
   subscriptions_.Clear();
+  // The overlay is inactive until the shop opens, so it cannot wait for Start.
   if (LevelControl* lc = level_.Get()) {
     Handle<GrandmaShopUI> self = GetHandle<GrandmaShopUI>();
     subscriptions_ += lc->onEnterShopEvent.Subscribe([self] {
@@ -45,36 +55,30 @@ void GrandmaShopUI::SetCollaborators(Handle<LevelControl> level, Handle<ChildGam
   }
 }
 
-GameObject* GrandmaShopUI::Panel() { return panel ? panel.Get() : &gameObject(); }
-
-bool GrandmaShopUI::shown() const {
-  GameObject* p = panel ? panel.Get() : &gameObject();
-  return p && p->activeInHierarchy();
-}
+bool GrandmaShopUI::shown() const { return gameObject().activeInHierarchy(); }
 
 void GrandmaShopUI::Start() {
-  if (!bound_) {
-    bound_ = true;
-    if (Button* b = tvButton.Get()) {
-      Handle<GrandmaShopUI> self = GetHandle<GrandmaShopUI>();
-      b->onClick.AddListener([self] {
-        GrandmaShopUI* ui = self.Get();
-        LevelControl* lc = ui ? ui->level_.Get() : nullptr;
-        // The TV button works only in the shop.
-        if (!lc || !lc->inShop) return;
-        ui->onTapTv.Raise();
-      });
-    }
-  }
+  BaseUI::Start();
   LevelControl* lc = level_.Get();
-  if (!lc || !lc->inShop) Close();
+  if (!lc || !lc->inShop) Hide(true);
 }
 
-void GrandmaShopUI::Open() { SetActive(Panel(), true); }
+void GrandmaShopUI::OnCreated() {
+  if (Button* b = tvButton.Get())
+    b->onClick.AddListener([self = GetHandle<GrandmaShopUI>()] {
+      if (GrandmaShopUI* ui = self.Get()) ui->OnTapTv();
+    });
+}
 
-void GrandmaShopUI::Close() {
-  SetActive(Panel(), false);
-  SetActive(apoRewardUI.Get(), false);
+void GrandmaShopUI::OnTapTv() {
+  LevelControl* lc = level_.Get();
+  if (!lc || !lc->inShop) return;
+  child_ = FindChildControl(engine(), child_);
+  if (ChildGameControl* child = child_.Get()) child->WatchTVADByTapScreen();
+}
+
+void GrandmaShopUI::OnHide(bool) {
+  if (CommonRewardUI* popup = apoRewardUI.Get()) popup->gameObject().SetActive(false);
 }
 
 }  // namespace hw

@@ -1,14 +1,16 @@
 #pragma once
-// The shop's exit sign, shown only while the child is in the shop, and the shop overlay
-// (TV button, the TV reward popup) shown only then too.
+// The shop's exit sign and the shop overlay (TV button, the TV reward popup), both shown
+// only while the child is in the shop.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "foundation/ui/BaseUI.h"
 
 namespace hw {
 
 class Button;
 class ChildGameControl;
+class CommonRewardUI;
 class GameObject;
 class LevelControl;
 class UIControl;
@@ -22,34 +24,30 @@ class ShopExit : public Component {
   ConnectionBag subscriptions_;
 };
 
-// Shown on the level's enter-shop event and hidden on leave-shop: nothing else opens it.
-// The screen base is not built yet, so this is a plain component that toggles its panel.
-class GrandmaShopUI : public Component {
+// The shop overlay: shown on the level's enter-shop event and hidden on leave-shop (nothing
+// else opens it). Its TV button plays the TV for the child, in the shop only; its reward
+// popup is handed to the screen controller, where the child's TV reward shows its caps.
+class GrandmaShopUI : public BaseUI {
  public:
   Handle<Button> tvButton;
-  // The TV reward popup; the child's TV reward finds it through the screen controller.
-  Handle<GameObject> apoRewardUI;
-  // What shows and hides (the overlay's own panel; its object when empty).
-  Handle<GameObject> panel;
-  // The TV button's tap, in the shop only. Until the child's tap-to-watch action lands this
-  // is all the button does; the child's controller subscribes to it.
-  Event<> onTapTv;
+  Handle<CommonRewardUI> apoRewardUI;
 
   void InitDP(Container& container) override;
-  void SetCollaborators(Handle<LevelControl> level, Handle<ChildGameControl> child);
+  void SetCollaborators(Handle<LevelControl> level, Handle<ChildGameControl> child, Handle<UIControl> uiCtl);
   bool shown() const;
-  void Open();
-  void Close();
+  void Open() { Show(false); }
+  void Close() { Hide(false); }
 
  protected:
   void Start() override;
+  void OnCreated() override;
+  void OnHide(bool shutAnim) override;
 
  private:
-  GameObject* Panel();
+  void OnTapTv();
   Handle<LevelControl> level_;
   Handle<ChildGameControl> child_;
   ConnectionBag subscriptions_;
-  bool bound_ = false;
 };
 
 }  // namespace hw

@@ -5,12 +5,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/anim/BoneAnimationDispose.h"
+#include "foundation/ui/BaseUIAction.h"
 #include "progression/shop/Goods.h"
 #include "progression/shop/GrandmaShop.h"
 #include "progression/shop/ShopKeeper.h"
 #include "progression/shop/ShopScene.h"
 #include "progression/shop/TvReward.h"
 #include "progression/widgets/ImageOutlineEffect.h"
+#include "run/ui/CommonRewardUI.h"
 
 namespace hw {
 
@@ -23,9 +25,9 @@ void RegisterShopTypes() {
   r.Register<Goods>("Goods").Field("id", &Goods::id).Field("effect", &Goods::effect);
   r.Register<ShopExit>("ShopExit");
   r.Register<GrandmaShopUI>("GrandmaShopUI")
+      .Field("uiAnim", &BaseUI::uiAnim)
       .Field("tvButton", &GrandmaShopUI::tvButton)
-      .Field("apoRewardUI", &GrandmaShopUI::apoRewardUI)
-      .Field("panel", &GrandmaShopUI::panel);
+      .Field("apoRewardUI", &GrandmaShopUI::apoRewardUI);
   r.Register<GrandmaShopDialogText>("GrandmaShopDialogText")
       .Field("node", &GrandmaShopDialogText::node)
       .Field("sizeText", &GrandmaShopDialogText::sizeText)

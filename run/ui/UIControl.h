@@ -17,6 +17,7 @@ namespace hw {
 
 class Button;
 class CameraControl;
+class CommonRewardUI;
 class EndUI;
 class GameWorld;
 class Image;
@@ -46,6 +47,9 @@ class UIControl : public BaseUI {
   Handle<BaseUI> dayUI;
   Handle<BaseUI> NPCUI;
   Handle<GameObject> peddlery;
+  // The grandma-shop overlay's TV reward popup, handed over by the overlay when it is
+  // injected; the child's TV reward shows its caps there.
+  Handle<CommonRewardUI> apoRewardUI;
 
   bool closeHelpUIAndOpenPausUI = false;
   bool disableGameEndUI = false;

@@ -24,11 +24,17 @@ void GameWorld::SetCollaborators(std::shared_ptr<IADServer> adServer, Handle<Day
   dayMgr_ = std::move(dayMgr);
 }
 
+void GameWorld::EnterState(GameStateEnum state) {
+  state_ = state;
+  const bool resting = state == GameStateEnum::StartMenu || state == GameStateEnum::End;
+  engine().SetRestFrameRate(resting ? kRestFrameRate : 0);
+}
+
 void GameWorld::Awake() {
   const auto* fixed = engine().GetService<FixedRunSeed>();
   engine().random().Seed(fixed ? fixed->seed : static_cast<std::uint32_t>(GetTimeStamp()));
   engine().SetTargetFrameRate(kTargetFrameRate);
-  state_ = GameStateEnum::StartMenu;
+  EnterState(GameStateEnum::StartMenu);
 }
 
 void GameWorld::Start() {
@@ -74,7 +80,7 @@ const LevelRoom* GameWorld::EntryOf(int levelNum) const {
 
 void GameWorld::StartGame() {
   if (state_ != GameStateEnum::StartMenu) return;
-  state_ = GameStateEnum::Prepare;
+  EnterState(GameStateEnum::Prepare);
   int day = ChosenDay();
   onBeforStartGameEvent.Raise(day);
   if (auto set = ChosenDifficulty()) {
@@ -85,7 +91,7 @@ void GameWorld::StartGame() {
   }
   if (auto* mgr = dayMgr_.Get()) levelRooms = mgr->GetLevelSeqByConfig(loadedSceneName_);
   KeepLoadedFirstLevel();
-  state_ = GameStateEnum::Playing;
+  EnterState(GameStateEnum::Playing);
   onStartGameEvent.Raise(day);
 }
 
@@ -111,7 +117,7 @@ void GameWorld::KeepLoadedFirstLevel() {
 void GameWorld::EndGame(bool victoryArg) {
   if (state_ != GameStateEnum::Playing) return;
   victory_ = victoryArg;
-  state_ = GameStateEnum::End;
+  EnterState(GameStateEnum::End);
   if (resurgenceCount_ > 0 && adServer_) {
     awaitingReviveAd_ = true;
     adServer_->PlayAD(ADPlacementEnum::ResurgenceAD);
@@ -142,7 +148,7 @@ void GameWorld::ResurgenceGame(bool isWatchAD) {
   }
   // A revive ends any wait for the revive ad, so a late finish cannot end the revived run.
   awaitingReviveAd_ = false;
-  state_ = GameStateEnum::Playing;
+  EnterState(GameStateEnum::Playing);
 }
 
 void GameWorld::PauseGame() { engine().time().SetTimeScale(0); }

@@ -27,6 +27,8 @@ class GameWorld : public Component, public IGameWorld {
  public:
   static constexpr const char* kSystemScene = "SystemScene";
   static constexpr int kTargetFrameRate = 60;
+  // Menus and the wait at the start need no more; a played run always has the full rate.
+  static constexpr int kRestFrameRate = 15;
 
   // Editor value: a level scene opened on its own; the world loads nothing and ignores ads.
   bool testScene = false;
@@ -80,6 +82,8 @@ class GameWorld : public Component, public IGameWorld {
   void Start() override;
 
  private:
+  // Sets the state and whether the window may rest in it.
+  void EnterState(GameStateEnum state);
   Routine LoadLevel(int target);
   void onResurGenceADFinishedCB(const ADCloseMsg& msg);
   void RaiseEndGame();

@@ -464,6 +464,18 @@ TEST_F(PlayDayTest, ADefeatTheAdReviveASecondDefeatWithoutItAndTheRestart) {
   ASSERT_TRUE(RunUntil([&] { return Count("end 2 defeat") == 1; }, 120)) << ::testing::PrintToString(trace);
   EndUI* end = endUI();
   EXPECT_TRUE(end->lose.Get()->activeSelf());
+  // The death reaches the analytics service with the day and his rounded distance.
+  auto deaths = [&] {
+    std::vector<nlohmann::json> out;
+    for (const auto& l : Analytics())
+      if (l["call"] == "eventValue" && l["name"] == "PlayDeath") out.push_back(l);
+    return out;
+  };
+  const double diedAt = engine().FindObjectOfType<FatherStatus>()->SumDistance();
+  ASSERT_TRUE(RunUntil([&] { return !deaths().empty(); }, 2));
+  EXPECT_EQ(deaths().size(), 1u);
+  EXPECT_EQ(deaths()[0]["attributes"]["Level"], "L2");
+  EXPECT_EQ(deaths()[0]["value"], std::lrint(diedAt));
   ASSERT_TRUE(RunUntil([&] { return Shown(end->resurgenceBtn); }, 2));
   EXPECT_TRUE(Shown(end->startBtn));
   Tap(end->resurgenceBtn.Get()->gameObject());
@@ -481,6 +493,7 @@ TEST_F(PlayDayTest, ADefeatTheAdReviveASecondDefeatWithoutItAndTheRestart) {
   ASSERT_TRUE(RunUntil([&] { return Shown(end->startBtn); }, 2));
   Frames(5);
   EXPECT_FALSE(Shown(end->resurgenceBtn)) << "one ad revive a run";
+  EXPECT_EQ(deaths().size(), 2u) << "each fall is a death";
   ASSERT_TRUE(LeaveThroughTheRewardScreen(end->startBtn)) << ::testing::PrintToString(trace);
   ASSERT_TRUE(RunUntil([&] { return world() && !world()->loadedSceneName().empty(); }, 5));
   EXPECT_EQ(world()->state(), GameStateEnum::StartMenu);

@@ -1,115 +1,255 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "actors/child/ChildGameControl.h"
+#include "actors/child/ChildStatus.h"
+#include "actors/child/IChildEquipStatus.h"
 #include "app/lib/GameApp.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/PreferenceStore.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/boot/GameUpgrade.h"
+#include "foundation/util/EnumNames.h"
 #include "progression/shop/Goods.h"
 #include "progression/shop/GrandmaShop.h"
-#include "progression/shop/ShopKeeper.h"
 #include "progression/shop/ShopScene.h"
 #include "progression/shop/TvReward.h"
 #include "run/coin/CoinManager.h"
 #include "run/level/LevelControl.h"
 #include "run/stats/GameDataMgr.h"
+#include "run/ui/CommonRewardUI.h"
 #include "run/world/GameWorld.h"
 #include "tests/play/ChildPilot.h"
 #include "tests/play/TutorialsDone.h"
+#include "tests/run/world/RunFakes.h"
 #include "tests/support/TestAssets.h"
 
 namespace hw {
 namespace {
 
-// Day 1 played by the pilot into its tunnel. The child's own way into the shop is not built
-// yet, so from the tunnel on the shop is driven through the level's and the shop's contract.
-TEST(ShopPlayTest, TheTunnelShopOpensSellsAndCloses) {
-  const auto dir = std::filesystem::temp_directory_path() / ("hw-shop-play-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  {
+// The assets with the channel's ads switched off: the shop TV pays at once.
+void CopyAssetsWithoutAds(const std::filesystem::path& to) {
+  std::filesystem::copy(test::AssetsDir(), to, std::filesystem::copy_options::recursive);
+  const auto scene = to / "scenes" / "SystemScene.json";
+  nlohmann::json doc = nlohmann::json::parse(std::ifstream(scene));
+  bool set = false;
+  std::function<void(nlohmann::json&)> walk = [&](nlohmann::json& j) {
+    if (j.is_object()) {
+      if (j.value("type", "") == "GameSetting") {
+        j["adSwitch"] = false;
+        set = true;
+      }
+      for (auto& [k, v] : j.items()) walk(v);
+    } else if (j.is_array()) {
+      for (auto& v : j) walk(v);
+    }
+  };
+  walk(doc);
+  ASSERT_TRUE(set);
+  std::ofstream(scene) << doc.dump(1);
+}
+
+class ShopPlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / ("hw-shop-play-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    CopyAssetsWithoutAds(dir / "assets");
+    {
+      // The shop's own tutorial would hold the screen with its speech box.
+      auto save = PreferenceStore::Open((dir / "save").string());
+      save->SetInt(GameUpgrade::kVersionKey, GameUpgrade::kCurrentVersion);
+      save->SetString("TutorialStoreData", R"({"_completeGuide":["GrandmaShopTutorial"]})");
+    }
     app::AppOptions o;
     o.headless = true;
     o.seed = 1;
-    o.assetsDir = test::AssetsDir();
+    o.assetsDir = (dir / "assets").string();
     o.dataDir = (dir / "save").string();
     test::SeedTutorialsDone(dir / "save");
     o.logLevel = "warn";
     o.inputScript = (dir / "input.txt").string();
     std::ofstream(o.inputScript) << "5 press Space\n5.1 release Space\n";
-    auto game = std::make_unique<app::GameApp>(o);
+    game = std::make_unique<app::GameApp>(o);
     ASSERT_TRUE(game->Init());
-    Engine& engine = game->engine();
-    Input* input = engine.GetService<Input>();
+    input = engine().GetService<Input>();
     ASSERT_NE(input, nullptr);
-    auto world = [&] { return engine.FindObjectOfType<GameWorld>(); };
-    ChildPilot pilot;
-    const double deadline = engine.time().time() + 300;
-    while (engine.time().time() < deadline &&
-           !(world() && world()->loadedSceneName() == "Tunnel" && world()->state() == GameStateEnum::Playing)) {
-      pilot.Drive(engine, *input);
-      engine.Step();
-    }
-    ASSERT_EQ(world() ? world()->loadedSceneName() : "", "Tunnel");
-    pilot.ReleaseAll(*input);
-    for (int i = 0; i < 5; ++i) engine.Step();
-
-    auto* shop = engine.FindObjectOfType<GrandmaShop>();
-    auto* level = engine.FindObjectOfType<LevelControl>();
-    auto* overlay = engine.FindObjectOfType<GrandmaShopUI>(true);
-    auto* tv = engine.FindObjectOfType<TV>();
-    auto* coins = engine.FindObjectOfType<CoinManager>();
-    auto* data = engine.FindObjectOfType<GameDataMgr>();
-    ASSERT_TRUE(shop && level && overlay && tv && coins && data);
-    GameObject* shopRoot = engine.Find("Shop");
-    Transform* exitSign = shopRoot ? shopRoot->transform().Find("Exit") : nullptr;
-    GameObject* exit = exitSign ? &exitSign->gameObject() : nullptr;
-    ASSERT_NE(exit, nullptr);
-
-    // Three goods on the shelves, each priced; nothing of the shop shows outside it.
-    ASSERT_EQ(shop->goodsObjects.size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i) {
-      Goods* goods = shop->goodsObjects[i].Get();
-      ASSERT_NE(goods, nullptr);
-      EXPECT_EQ(goods->transform().parent(), &shop->goodsPositions[i].Get()->transform());
-      GameObject* tag = goods->priceTag.Get();
-      ASSERT_NE(tag, nullptr);
-      EXPECT_EQ(tag->GetComponentInChildren<Text>(true)->text(),
-                std::to_string(shop->GetGoodsSale(goods->goodsConfig)));
-    }
-    EXPECT_FALSE(overlay->shown());
-    EXPECT_FALSE(exit->activeSelf());
-    EXPECT_FALSE(tv->bobbing());
-
-    level->EnterShop();
-    for (int i = 0; i < 240 && !level->inShop; ++i) engine.Step();
-    ASSERT_TRUE(level->inShop);
-    EXPECT_TRUE(overlay->shown());
-    EXPECT_TRUE(exit->activeSelf());
-    EXPECT_TRUE(tv->bobbing());
-
-    // A purchase with the run's caps, at the sale price.
-    Goods* goods = shop->goodsObjects[0].Get();
-    const int price = shop->GetGoodsSale(goods->goodsConfig);
-    coins->changeRunCoin(price);
-    shop->buyGoods(goods->id, coins->getRunCoin());
-    EXPECT_EQ(shop->goodsObjects.size(), 2u);
-    EXPECT_FALSE(goods->gameObject().activeSelf());
-    EXPECT_EQ(data->gameData().grandmaPurchaseCount, 1);
-
-    level->LeaveShop();
-    for (int i = 0; i < 240 && level->inShop; ++i) engine.Step();
-    EXPECT_FALSE(overlay->shown());
-    EXPECT_FALSE(exit->activeSelf());
-    EXPECT_FALSE(tv->bobbing());
   }
-  std::filesystem::remove_all(dir);
+  void TearDown() override {
+    game.reset();
+    std::filesystem::remove_all(dir);
+  }
+
+  Engine& engine() { return game->engine(); }
+  ChildGameControl* Child() { return engine().FindObjectOfType<ChildGameControl>(); }
+  float ChildX() { return Child()->transform().position().x; }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine().Step();
+  }
+  bool RunUntil(const std::function<bool()>& done, double seconds, const std::function<void()>& each = {}) {
+    const double deadline = engine().time().time() + seconds;
+    while (!done()) {
+      if (engine().time().time() > deadline) return false;
+      if (each) each();
+      engine().Step();
+    }
+    return true;
+  }
+
+  // Holds the walk keys until the child stands within reach of x.
+  bool WalkTo(float x, float reach = 0.25f) {
+    bool right = false, left = false;
+    bool arrived = RunUntil([&] { return std::fabs(ChildX() - x) <= reach; }, 10,
+                            [&] {
+                              bool r = ChildX() < x, l = !r;
+                              if (r != right) input->QueueKey("D", right = r);
+                              if (l != left) input->QueueKey("A", left = l);
+                            });
+    if (right) input->QueueKey("D", false);
+    if (left) input->QueueKey("A", false);
+    Frames(2);
+    return arrived;
+  }
+  void PressAction() {
+    input->QueueKey("K", true);
+    Frames(1);
+    input->QueueKey("K", false);
+    Frames(1);
+  }
+  void Tap(GameObject& widget) {
+    Rect r = widget.GetComponent<RectTransform>()->ScreenRect();
+    Vec2 at{r.x + r.width / 2, r.y + r.height / 2};
+    input->QueuePointer(7, PointerPhase::Down, at);
+    input->QueuePointer(7, PointerPhase::Up, at);
+    Frames(2);
+  }
+
+  std::filesystem::path dir;
+  std::unique_ptr<app::GameApp> game;
+  Input* input = nullptr;
+};
+
+// Day 1 played by the pilot into its tunnel; from there the child walks in at the door,
+// watches the TV from the overlay's button, buys what stands on a shelf and walks out at
+// the exit, all by the player's keys and taps.
+TEST_F(ShopPlayTest, TheChildWalksInWatchesTheTvBuysAndWalksOut) {
+  auto world = [&] { return engine().FindObjectOfType<GameWorld>(); };
+  ChildPilot pilot;
+  ASSERT_TRUE(RunUntil(
+      [&] { return world() && world()->loadedSceneName() == "Tunnel" && world()->state() == GameStateEnum::Playing; },
+      300, [&] { pilot.Drive(engine(), *input); }));
+  pilot.ReleaseAll(*input);
+  Frames(5);
+
+  auto* shop = engine().FindObjectOfType<GrandmaShop>();
+  auto* level = engine().FindObjectOfType<LevelControl>();
+  auto* overlay = engine().FindObjectOfType<GrandmaShopUI>(true);
+  auto* tv = engine().FindObjectOfType<TV>();
+  auto* coins = engine().FindObjectOfType<CoinManager>();
+  auto* data = engine().FindObjectOfType<GameDataMgr>();
+  ChildGameControl* child = Child();
+  ASSERT_TRUE(shop && level && overlay && tv && coins && data && child);
+  GameObject* shopRoot = engine().Find("Shop");
+  ASSERT_NE(shopRoot, nullptr);
+  GameObject* exit = &shopRoot->transform().Find("Exit")->gameObject();
+  // Between the shopkeeper and the first shelf: he arrives standing at no goods.
+  const float door = shopRoot->transform().Find("Door")->position().x;
+  auto upload = std::make_shared<test::FakeUpload>();
+  GrandmaShop::Collaborators shopSide = shop->collaborators();
+  shopSide.upload = upload;
+  shop->SetCollaborators(shopSide);
+
+  // Three goods on the shelves, each priced; nothing of the shop shows outside it.
+  ASSERT_EQ(shop->goodsObjects.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    Goods* goods = shop->goodsObjects[i].Get();
+    ASSERT_NE(goods, nullptr);
+    EXPECT_EQ(goods->transform().parent(), &shop->goodsPositions[i].Get()->transform());
+    EXPECT_EQ(goods->priceTag.Get()->GetComponentInChildren<Text>(true)->text(),
+              std::to_string(shop->GetGoodsSale(goods->goodsConfig)));
+  }
+  EXPECT_FALSE(overlay->shown());
+  EXPECT_FALSE(exit->activeSelf());
+  EXPECT_FALSE(tv->bobbing());
+
+  // Away from the door the action does not lead in; under it, it does.
+  ASSERT_TRUE(WalkTo(door - 4));
+  PressAction();
+  Frames(30);
+  EXPECT_FALSE(level->inShop);
+  ASSERT_TRUE(WalkTo(door));
+  PressAction();
+  ASSERT_TRUE(RunUntil([&] { return level->inShop && child->canOperate(); }, 5));
+  EXPECT_TRUE(overlay->shown());
+  EXPECT_TRUE(exit->activeSelf());
+  EXPECT_TRUE(tv->bobbing());
+  EXPECT_NEAR(child->transform().localScale().y, 0.7f, 1e-3f);
+
+  // The overlay's TV button pays the TV's caps at once, shown in the popup; only once.
+  const int capsBefore = coins->getRunCoin();
+  Tap(overlay->tvButton.Get()->gameObject());
+  const int paid = coins->getRunCoin() - capsBefore;
+  EXPECT_EQ(paid, 300);
+  EXPECT_TRUE(shop->hasWatchTv());
+  CommonRewardUI* popup = overlay->apoRewardUI.Get();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->gameObject().activeInHierarchy());
+  EXPECT_EQ(popup->rewardCount.Get()->text(), "300");
+  Frames(60);
+  Tap(popup->closeBtn.Get()->gameObject());
+  Frames(30);
+  EXPECT_FALSE(popup->gameObject().activeSelf());
+  Frames(200);
+  Tap(overlay->tvButton.Get()->gameObject());
+  EXPECT_EQ(coins->getRunCoin() - capsBefore, 300) << "the TV pays once per visit";
+
+  // At a shelf the goods lifts and the action buys it with the run's caps.
+  Goods* goods = shop->goodsObjects[0].Get();
+  const GameGoodsConfig row = goods->goodsConfig;
+  const int price = shop->GetGoodsSale(row);
+  ASSERT_LE(price, coins->getRunCoin());
+  ASSERT_TRUE(WalkTo(goods->transform().position().x));
+  ASSERT_TRUE(RunUntil([&] { return goods->goodsShowState == GoodsShowState::Up; }, 1));
+  EXPECT_EQ(child->goodsOnSelected, goods->id);
+  ChildStatus* status = engine().FindObjectOfType<ChildStatus>();
+  ASSERT_NE(status, nullptr);
+  const int levelBefore = status->getGoodsStatus(row.goodsType);
+  const int capsBeforeBuy = coins->getRunCoin();
+  PressAction();
+  EXPECT_EQ(coins->getRunCoin(), capsBeforeBuy - price);
+  EXPECT_FALSE(goods->gameObject().activeSelf());
+  EXPECT_EQ(shop->goodsObjects.size(), 2u);
+  EXPECT_EQ(data->gameData().grandmaPurchaseCount, 1);
+  EXPECT_EQ(status->getGoodsStatus(row.goodsType), levelBefore + (row.upgradePrice > 0 ? 1 : 0));
+  if (!row.equipId.empty()) {
+    EXPECT_TRUE(status->equipStatus()->equipSet().count(row.equipId)) << row.equipId;
+  }
+  ASSERT_EQ(upload->reports.size(), 1u);
+  EXPECT_EQ(upload->reports[0], "BuyGrandmaShop:" + std::string(EnumName(row.goodsType)) +
+                                    ":1:" + std::to_string(static_cast<int>(row.price)));
+
+  // The exit sign leads out; the overlay and the hint go with the shop.
+  input->QueueKey("A", true);
+  ASSERT_TRUE(RunUntil([&] { return !child->canOperate(); }, 10)) << "never reached the exit";
+  input->QueueKey("A", false);
+  ASSERT_TRUE(RunUntil([&] { return !level->inShop && child->canOperate(); }, 5));
+  EXPECT_FALSE(overlay->shown());
+  EXPECT_FALSE(exit->activeSelf());
+  EXPECT_FALSE(tv->bobbing());
+  EXPECT_NEAR(child->transform().localScale().y, 1, 1e-3f);
 }
 
 }  // namespace

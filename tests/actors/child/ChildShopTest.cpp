@@ -2,12 +2,20 @@
 
 #include "actors/child/ChildGameControl.h"
 #include "actors/child/IGrandmaShop.h"
+#include "actors/child/IShopGoods.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Text.h"
+#include "foundation/contracts/IADServer.h"
+#include "foundation/net/INetConnectStatus.h"
+#include "foundation/ui/ITextTips.h"
+#include "foundation/ui/ScreenMessageMgr.h"
 #include "run/bomb/BoomManager.h"
 #include "run/buff/BuffManager.h"
 #include "run/coin/CoinManager.h"
 #include "run/level/LevelControl.h"
 #include "run/tables/GameGoodsConfig.h"
 #include "run/trigger/IHideNpcTrigger.h"
+#include "run/ui/CommonRewardUI.h"
 #include "run/ui/UIControl.h"
 #include "tests/actors/child/ChildTestDoubles.h"
 #include "tests/actors/entity/EntityFixture.h"
@@ -36,6 +44,37 @@ class FakeNpc : public Component, public IHideNpcTrigger {
   void SetHasShow(bool value) override { shown = value; }
 };
 
+class FakeAds : public IADServer {
+ public:
+  std::vector<ADPlacementEnum> played;
+  bool hasPlayingAD() const override { return false; }
+  void LoadAD(ADPlacementEnum) override {}
+  void PlayAD(ADPlacementEnum placement) override { played.push_back(placement); }
+  void PlayADError() override {}
+  bool GetPlayableByPlacement(ADPlacementEnum) override { return true; }
+  void Finish(ADPlacementEnum placement, bool valid) { onADFinishedEvent.Raise(ADCloseMsg{placement, valid}); }
+};
+
+class FakeNet : public INetConnectStatus {
+ public:
+  bool online = true;
+  int checks = 0;
+  bool canConnect() const override { return online; }
+  void CheckNetStatus() override { ++checks; }
+};
+
+class FakeTips : public Component, public ITextTips {
+ public:
+  std::vector<std::string> shown;
+  void Show(const std::string& text, float) override { shown.push_back(text); }
+};
+
+class FakeGoods : public Component, public IShopGoods {
+ public:
+  std::string id = "G1";
+  const std::string& goodsId() const override { return id; }
+};
+
 class ChildShopTest : public EntityFixture {
  protected:
   void SetUp() override {
@@ -57,13 +96,29 @@ class ChildShopTest : public EntityFixture {
     ui = level->gameObject().AddComponent<UIControl>();
     shop = engine.CreateGameObject("Shop")->AddComponent<FakeShop>();
     dad = engine.CreateGameObject("Dad")->AddComponent<FakeFather>();
-    child = engine.CreateGameObject("Kid")->AddComponent<ChildGameControl>();
+    GameObject* kid = engine.CreateGameObject("Kid");
+    kid->AddComponent<BoxCollider2D>()->isTrigger = true;
+    child = kid->AddComponent<ChildGameControl>();
+    GameObject* popupObject = engine.CreateGameObject("Popup");
+    popup = popupObject->AddComponent<CommonRewardUI>();
+    popup->rewardCount =
+        engine.CreateGameObject("Count", &popupObject->transform())->AddComponent<Text>()->GetHandle<Text>();
+    popupObject->SetActive(false);
+    ui->apoRewardUI = popup->GetHandle<CommonRewardUI>();
+    messages = engine.CreateGameObject("Messages")->AddComponent<ScreenMessageMgr>();
+    GameObject* tipObject = engine.CreateGameObject("Tips");
+    tipObject->SetTag(ITextTips::kTag);
+    tips = tipObject->AddComponent<FakeTips>();
     ChildGameControl::Collaborators col;
     col.status = status->GetHandle<ChildStatus>();
     col.father = dad->GetHandle<ISupportableFather>();
     col.coins = coins->GetHandle<CoinManager>();
     col.levelCtl = level->GetHandle<LevelControl>();
     col.uiCtl = ui->GetHandle<UIControl>();
+    col.setting = setting->GetHandle<GameSetting>();
+    col.screenMessageMgr = messages->GetHandle<ScreenMessageMgr>();
+    col.adServer = ads;
+    col.netStatus = net;
     child->SetCollaborators(std::move(col));
     child->SetGrandmaShop(shop->GetHandle<IGrandmaShop>());
     Frames(1);
@@ -76,6 +131,26 @@ class ChildShopTest : public EntityFixture {
   FakeShop* shop = nullptr;
   FakeFather* dad = nullptr;
   ChildGameControl* child = nullptr;
+  CommonRewardUI* popup = nullptr;
+  ScreenMessageMgr* messages = nullptr;
+  FakeTips* tips = nullptr;
+  std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();
+  std::shared_ptr<FakeNet> net = std::make_shared<FakeNet>();
+
+  // One reward set: that many caps and bombs.
+  void TvTable(int caps, int bombs) {
+    TVADRewardConfig option;
+    option.rate = 1;
+    if (caps) option.rewardConfigs.push_back({RewardType::BottleCap, caps});
+    if (bombs) option.rewardConfigs.push_back({RewardType::Mimi, bombs});
+    setting->tvADRewardConfigContainer.configs = {option};
+    setting->tvADRewardConfigContainer.sumRate = 1;
+  }
+  // In the shop, past the first cool-down.
+  void InShopReady() {
+    level->inShop = true;
+    child->clickWatchTVTime = -100;
+  }
 };
 
 TEST_F(ChildShopTest, BuyingAsksTheShopOnlyInsideWithGoodsSelected) {
@@ -123,6 +198,131 @@ TEST_F(ChildShopTest, TheHiddenNpcOffersItsBuffOnceWhileTheChildStandsAtIt) {
   npc->offering = false;
   EXPECT_FALSE(child->RunActionPipeline());
   EXPECT_EQ(ui->npcUIOpenCount(), 1);
+}
+
+TEST_F(ChildShopTest, TheTvPlaysTheAdOnlyInTheShopUnwatchedAndOffCooldown) {
+  setting->adSwitch = true;
+  child->isSelectTV = true;
+  EXPECT_FALSE(child->WatchTVADByTapScreen()) << "not in the shop";
+  level->inShop = true;
+  EXPECT_FALSE(child->WatchTVADByTapScreen()) << "the first cool-down counts from time 0";
+  child->clickWatchTVTime = -100;
+  shop->watched = true;
+  EXPECT_FALSE(child->WatchTVADByTapScreen()) << "already watched";
+  shop->watched = false;
+  child->isSelectTV = false;
+  EXPECT_FALSE(child->RunActionPipeline()) << "the action needs the TV";
+  child->isSelectTV = true;
+  child->goodsOnSelected = "G1";
+  EXPECT_TRUE(child->RunActionPipeline()) << "the TV comes before buying";
+  EXPECT_EQ(ads->played, std::vector<ADPlacementEnum>{ADPlacementEnum::RewardAD});
+  EXPECT_TRUE(child->goodsOnSelected.empty());
+  EXPECT_FALSE(shop->watched) << "watched only when the ad ends well";
+  EXPECT_EQ(net->checks, 1);
+  Seconds(2.5);
+  EXPECT_FALSE(child->WatchTVADByTapScreen()) << "3 s between taps";
+  Seconds(0.6);
+  EXPECT_TRUE(child->WatchTVADByTapScreen()) << "the button needs no standing at the TV";
+  EXPECT_EQ(ads->played.size(), 2u);
+}
+
+TEST_F(ChildShopTest, OnlyAValidEndOfTheTvAdPays) {
+  TvTable(5, 0);
+  const struct {
+    ADPlacementEnum placement;
+    bool valid;
+    int caps;
+  } cases[] = {{ADPlacementEnum::RewardAD, false, 0},
+               {ADPlacementEnum::ResurgenceAD, true, 0},
+               {ADPlacementEnum::DoubleRewardEndGame, true, 0},
+               {ADPlacementEnum::RewardAD, true, 5}};
+  for (const auto& c : cases) {
+    shop->watched = false;
+    const int before = coins->getRunCoin();
+    ads->Finish(c.placement, c.valid);
+    EXPECT_EQ(coins->getRunCoin() - before, c.caps) << static_cast<int>(c.placement) << " " << c.valid;
+    EXPECT_EQ(shop->watched, c.caps > 0);
+  }
+}
+
+TEST_F(ChildShopTest, TheTvRewardPaysCapsWithTheAdBonusAndBombs) {
+  BuffConfig bonus;
+  bonus.buffId = "AD_COIN";
+  bonus.duration = 9999;
+  bonus.effect = 2.7f;
+  bonus.buffEffectType = BuffEffectType::AddADCoin;
+  setting->buffConfigs.push_back(bonus);
+  buffMgr->AddBuff("AD_COIN", 0);
+  TvTable(10, 2);
+  child->GrantTvReward();
+  EXPECT_EQ(coins->getRunCoin(), 12) << "10 + the truncated 2.7";
+  EXPECT_EQ(boom->boomNum(), 2);
+  EXPECT_TRUE(popup->gameObject().activeSelf());
+  EXPECT_EQ(popup->rewardCount->text(), "12");
+
+  setting->tvADRewardConfigContainer = {};
+  child->GrantTvReward();
+  EXPECT_EQ(coins->getRunCoin(), 12) << "an empty table pays nothing";
+}
+
+TEST_F(ChildShopTest, WithAdsOffTheTvPaysAtOnceAndOncePerVisit) {
+  setting->adSwitch = false;
+  net->online = false;
+  TvTable(4, 0);
+  InShopReady();
+  EXPECT_TRUE(child->WatchTVADByTapScreen());
+  EXPECT_EQ(coins->getRunCoin(), 4);
+  EXPECT_TRUE(ads->played.empty());
+  EXPECT_TRUE(shop->watched) << "offline changes nothing when no ad was asked for";
+  EXPECT_TRUE(tips->shown.empty());
+  Seconds(4);
+  EXPECT_FALSE(child->WatchTVADByTapScreen());
+  EXPECT_EQ(coins->getRunCoin(), 4);
+}
+
+TEST_F(ChildShopTest, AnAdAskedForOfflineLeavesTheTvOpenAndShowsTheTip) {
+  setting->adSwitch = true;
+  net->online = false;
+  InShopReady();
+  shop->watched = true;
+  EXPECT_FALSE(child->WatchTVADByTapScreen());
+  shop->watched = false;
+  EXPECT_TRUE(child->WatchTVADByTapScreen());
+  EXPECT_FALSE(shop->watched);
+  EXPECT_EQ(tips->shown.size(), 1u);
+  EXPECT_EQ(net->checks, 2) << "one check with the tap, another after the tip";
+}
+
+TEST_F(ChildShopTest, AShelfSelectsItsGoodsAndLeavingItInTheShopClearsIt) {
+  std::vector<std::string> touched, left;
+  ScopedConnection t = child->OnTouchGoods.Subscribe([&](std::string id) { touched.push_back(id); });
+  ScopedConnection l = child->OnExitGoods.Subscribe([&](std::string id) { left.push_back(id); });
+  GameObject* shelf = engine.CreateGameObject("Shelf");
+  shelf->SetTag("Shelf");
+  shelf->AddComponent<BoxCollider2D>()->isTrigger = true;
+  engine.CreateGameObject("Goods", &shelf->transform())->AddComponent<FakeGoods>();
+  auto away = [&] { shelf->transform().SetPosition({50, 0, 0}); };
+  auto back = [&] { shelf->transform().SetPosition({0, 0, 0}); };
+
+  Frames(2);
+  EXPECT_EQ(touched, std::vector<std::string>{"G1"});
+  EXPECT_EQ(child->goodsOnSelected, "G1");
+  away();
+  Frames(2);
+  EXPECT_TRUE(left.empty()) << "leaving counts in the shop only";
+  level->inShop = true;
+  back();
+  Frames(2);
+  away();
+  Frames(2);
+  EXPECT_EQ(left, std::vector<std::string>{"G1"});
+  EXPECT_TRUE(child->goodsOnSelected.empty());
+  // A bought goods is inactive: the shelf alone selects nothing.
+  shelf->transform().Find("Goods")->gameObject().SetActive(false);
+  back();
+  Frames(2);
+  EXPECT_EQ(touched.size(), 2u);
+  EXPECT_TRUE(child->goodsOnSelected.empty());
 }
 
 }  // namespace

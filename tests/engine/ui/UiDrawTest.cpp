@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDrawItem.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace hw::test {
@@ -41,6 +42,37 @@ TEST_F(UiDraw, UiIsDrawnOverTheWorldAtTheCanvasScale) {
   EXPECT_EQ(outside.r, 0);
   EXPECT_EQ(outside.b, 255);
   SDL_FreeSurface(s);
+}
+
+// A price tag: a 100 x 45 world canvas at scale 0.01 seen at 90 pixels a unit covers 40.5
+// pixels, so its 32-point text draws at 32 x 40.5 / 45.
+TEST_F(UiDraw, AWorldCanvasTextIsSizedByThePixelsItsRectangleCovers) {
+  Renderer& renderer = Renderer::Install(engine);
+  renderer.screen().SetSize(1280, 720);
+  GameObject* cam = engine.CreateGameObject("Main Camera");
+  cam->transform().SetPosition({0, 0, -10});
+  auto* camera = cam->AddComponent<Camera>();
+  camera->orthographicSize = 4;
+  GameObject* tag = engine.CreateGameObject("Tag");
+  tag->transform().SetLocalScale({0.01f, 0.01f, 1});
+  tag->AddComponent<RectTransform>()->sizeDelta = {100, 45};
+  auto* world = tag->AddComponent<Canvas>();
+  world->renderMode = RenderMode::WorldSpace;
+  world->worldCamera = camera->GetHandle<Camera>();
+  GameObject* price = engine.CreateGameObject("Price", &tag->transform());
+  auto* rt = price->AddComponent<RectTransform>();
+  rt->anchorMin = {0, 0};
+  rt->anchorMax = {1, 1};
+  rt->sizeDelta = {0, 0};
+  Text* text = price->AddComponent<Text>();
+  text->fontSize = 32;
+  text->SetText("20");
+  engine.Step();
+  std::vector<UiDrawItem> items;
+  text->AddDrawItems(items);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_NEAR(items[0].rect.height, 40.5f, 0.5f);
+  EXPECT_EQ(items[0].fontSize, 29);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/platform/IAnalyticsSdk.h"
 #include "foundation/channel/TallyUserBehaviorUpload.h"
 #include "foundation/util/DateUtil.h"
+#include "tests/support/TimeZoneFixture.h"
 
 namespace hw {
 namespace {
@@ -159,26 +160,7 @@ TEST(TallyRounding, DistancesRoundToTheNearestWithHalvesToEven) {
     EXPECT_EQ(TallyUserBehaviorUpload::RoundDistance(c.distance), c.sent) << c.distance;
 }
 
-// Sets the process time zone for one test and puts the old one back.
-class CreatedDayNumTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (const char* tz = std::getenv("TZ")) saved = tz;
-  }
-  void TearDown() override {
-    if (saved) {
-      setenv("TZ", saved->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-  static void Zone(const char* posixTz) {
-    setenv("TZ", posixTz, 1);
-    tzset();
-  }
-  std::optional<std::string> saved;
-};
+using CreatedDayNumTest = test::TimeZoneFixture;
 
 TEST_F(CreatedDayNumTest, CountsLocalCalendarDays) {
   constexpr std::int64_t kDay = 86400;

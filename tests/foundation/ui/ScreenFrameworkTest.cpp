@@ -5,6 +5,7 @@
 
 #include "engine/anim/LegacyAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/ui/BaseUI.h"
 #include "foundation/ui/UIActionByAnimation.h"
@@ -171,6 +172,32 @@ TEST_F(ScreenFramework, AClipActionPlaysItsClipForwardsOrBackwardsFromTheEnd) {
   EXPECT_TRUE(anim->IsPlaying("Close"));
   EXPECT_FLOAT_EQ(anim->GetState("Close")->speed, -1);
   EXPECT_FLOAT_EQ(anim->GetState("Close")->time, 0.4f);
+}
+
+TEST_F(ScreenFramework, AClipScreenFadesInAndOutAndAnInstantShowAfterACloseIsVisible) {
+  TracedUI* ui = MakeScreen(ActionKind::Clip, false);
+  auto* group = ui->gameObject().AddComponent<CanvasGroup>();
+  auto* action = ui->gameObject().GetComponent<UIActionByAnimation>();
+  auto fade = [](float from, float to) {
+    return AnimationClip::FromJson(
+        nlohmann::json::parse(R"({"length": 0.4, "curves": [{"type": "CanvasGroup", "property": "alpha", "keys": [)"
+                              R"({"time": 0, "value": )" +
+                              std::to_string(from) + R"(}, {"time": 0.4, "value": )" + std::to_string(to) + "}]}]}"),
+        "fade");
+  };
+  action->showClip = fade(0, 1);
+  action->closeClip = fade(1, 0);
+
+  ui->Show(false);
+  EXPECT_LT(group->alpha, 0.1f) << "the first frame already shows the clip's start";
+  Seconds(0.6);
+  EXPECT_FLOAT_EQ(group->alpha, 1);
+  ui->Hide(false);
+  Seconds(0.6);
+  EXPECT_FALSE(ui->gameObject().activeSelf());
+  EXPECT_LT(group->alpha, 0.1f);
+  ui->Show(true);
+  EXPECT_FLOAT_EQ(group->alpha, 1) << "an instant show after a fade-out must not stay invisible";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/util/DateUtil.h"
+#include "tests/support/TimeZoneFixture.h"
 
 namespace hw {
 namespace {
@@ -13,26 +14,7 @@ namespace {
 constexpr std::int64_t kDay = 86400;
 constexpr std::int64_t kHour = 3600;
 
-// Sets the process time zone for one test and puts the old one back.
-class DateUtilTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (const char* tz = std::getenv("TZ")) saved = tz;
-  }
-  void TearDown() override {
-    if (saved) {
-      setenv("TZ", saved->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-  static void Zone(const char* posixTz) {
-    setenv("TZ", posixTz, 1);
-    tzset();
-  }
-  std::optional<std::string> saved;
-};
+using DateUtilTest = test::TimeZoneFixture;
 
 TEST_F(DateUtilTest, DayStampOnTheSecondDayIncludesTheZoneOffset) {
   struct Case {

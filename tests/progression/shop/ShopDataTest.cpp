@@ -95,7 +95,9 @@ TEST(ShopDataTest, TunnelShopNamesOnlyWhatExists) {
   std::function<void(const nlohmann::json&)> refs = [&](const nlohmann::json& n) {
     for (const auto& c : n.value("components", nlohmann::json::array())) {
       const std::string type = c.value("type", "");
-      if (type.find("Shop") == std::string::npos && type != "TV" && type != "Apo" && type != "ApoReward") continue;
+      if (type.find("Shop") == std::string::npos && type != "TV" && type != "Apo" && type != "ApoReward" &&
+          type != "CommonRewardUI")
+        continue;
       for (const auto& [field, value] : c.items()) {
         if (field == "type" || field == "noteArrowTemplate") continue;
         auto check = [&](const nlohmann::json& v) {
@@ -115,6 +117,50 @@ TEST(ShopDataTest, TunnelShopNamesOnlyWhatExists) {
   for (const auto& o : scene["objects"]) refs(o);
   EXPECT_TRUE(std::filesystem::exists(AssetsDir() + "/prefabs/shop/NoteArrow.json"));
   EXPECT_TRUE(std::filesystem::exists(AssetsDir() + "/skeletons/Apo.json"));
+}
+
+// The child's trigger on the road and on the shop's floor (2 up, at 0.7 scale) against the
+// shop's triggers: the door answers the entrance query 5 above him on the road, and the
+// shelves, the TV and the exit answer him only on the floor, so walking the road past the
+// shop selects nothing there.
+TEST(ShopDataTest, TheShopsTriggersMeetTheChildWhereHeStands) {
+  const auto scene = ReadJson("scenes/Tunnel.json");
+  const auto kid = ReadJson("prefabs/Child.json");
+  ASSERT_TRUE(scene.is_object() && kid.is_object());
+  float kidBottom = 0, kidTop = 0;
+  for (const auto& c : kid["root"]["components"])
+    if (c.value("type", "") == "BoxCollider2D") {
+      kidBottom = c["offset"][1].get<float>() - c["size"][1].get<float>() / 2;
+      kidTop = kidBottom + c["size"][1].get<float>();
+    }
+  ASSERT_GT(kidTop, kidBottom);
+  const nlohmann::json* shop = nullptr;
+  for (const auto& o : scene["objects"])
+    if (o.value("name", "") == "Shop") shop = &o;
+  ASSERT_NE(shop, nullptr);
+  const float rootY = (*shop)["position"][1].get<float>();
+  std::map<std::string, int> seen;
+  for (const auto& ch : (*shop)["children"]) {
+    const std::string tag = ch.value("tag", ch.value("name", ""));
+    if (tag != "Shelf" && tag != "TV" && tag != "ShopExit" && ch.value("name", "") != "Door") continue;
+    EXPECT_EQ(ch.value("layer", ""), "Shop") << ch["name"];
+    const float y = rootY + ch["position"][1].get<float>();
+    for (const auto& c : ch["components"]) {
+      if (c.value("type", "") != "BoxCollider2D") continue;
+      EXPECT_TRUE(c.value("isTrigger", false)) << ch["name"];
+      const float lo = y + c["offset"][1].get<float>() - c["size"][1].get<float>() / 2;
+      const float hi = lo + c["size"][1].get<float>();
+      if (ch.value("name", "") == "Door") {
+        EXPECT_TRUE(lo < 5 && hi > 5) << "the entrance query's centre";
+        ++seen["Door"];
+        continue;
+      }
+      EXPECT_GT(lo, kidTop) << ch["name"] << " reaches the child on the road";
+      EXPECT_TRUE(lo < 2 + kidTop * 0.7f && hi > 2 + kidBottom * 0.7f) << ch["name"] << " misses him in the shop";
+      ++seen[tag];
+    }
+  }
+  EXPECT_EQ(seen, (std::map<std::string, int>{{"Door", 1}, {"Shelf", 3}, {"ShopExit", 1}, {"TV", 1}}));
 }
 
 }  // namespace

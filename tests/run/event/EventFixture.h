@@ -78,14 +78,20 @@ class EventFixture : public EngineFixture {
     father = fatherObject->AddComponent<FakeFather>();
     father->run = run.get();
     father->status = status;
-    auto fatherIf = father->GetHandle<IFatherGameControl>().Lock();
-    auto statusIf = status->GetHandle<IFatherStatus>().Lock();
-    auto poolPtr = pool->GetHandle<PrefabPool>().Lock();
     mgr = engine.CreateGameObject("GameEventMgr")->AddComponent<GameEventMgr>();
+    Wire(father->GetHandle<IFatherGameControl>(), status->GetHandle<IFatherStatus>());
+    Frames(1);
+  }
+
+  // Gives the generator its run, father and the four modules, as the level does.
+  void Wire(Handle<IFatherGameControl> fatherHandle, Handle<IFatherStatus> statusHandle) {
+    auto fatherIf = fatherHandle.Lock();
+    auto statusIf = statusHandle.Lock();
+    auto poolPtr = pool->GetHandle<PrefabPool>().Lock();
     GameEventMgr::Collaborators c;
     c.run = run;
-    c.fatherStatus = status->GetHandle<IFatherStatus>();
-    c.father = father->GetHandle<IFatherGameControl>();
+    c.fatherStatus = statusHandle;
+    c.father = fatherHandle;
     c.gameModeMgr = mode;
     c.carModule = std::make_shared<GameEventMgr::CarEventModule>(mode, fatherIf, nullptr, directory, poolPtr, progress);
     c.dadModule = std::make_shared<GameEventMgr::DadEventModule>(fatherIf, mode, statusIf);
@@ -93,7 +99,6 @@ class EventFixture : public EngineFixture {
         std::make_shared<GameEventMgr::PlaneEventModule>(fatherIf, nullptr, directory, poolPtr, statusIf, progress);
     c.bigCarModule = std::make_shared<GameEventMgr::BigCarEventModule>(statusIf);
     mgr->SetCollaborators(std::move(c));
-    Frames(1);
   }
 
   // Builds, starts the level and switches the generator on.

@@ -65,20 +65,7 @@ class EventRunTest : public EventFixture {
     realFather->SetCollaborators(std::move(fc));
     realFather->SetEnabled(true);
 
-    auto fatherIf = realFather->GetHandle<IFatherGameControl>().Lock();
-    auto statusIf = realStatus->GetHandle<IFatherStatus>().Lock();
-    auto poolPtr = pool->GetHandle<PrefabPool>().Lock();
-    GameEventMgr::Collaborators c;
-    c.run = run;
-    c.fatherStatus = realStatus->GetHandle<IFatherStatus>();
-    c.father = realFather->GetHandle<IFatherGameControl>();
-    c.gameModeMgr = mode;
-    c.carModule = std::make_shared<GameEventMgr::CarEventModule>(mode, fatherIf, nullptr, directory, poolPtr, progress);
-    c.dadModule = std::make_shared<GameEventMgr::DadEventModule>(fatherIf, mode, statusIf);
-    c.planeModule =
-        std::make_shared<GameEventMgr::PlaneEventModule>(fatherIf, nullptr, directory, poolPtr, statusIf, progress);
-    c.bigCarModule = std::make_shared<GameEventMgr::BigCarEventModule>(statusIf);
-    mgr->SetCollaborators(std::move(c));
+    Wire(realFather->GetHandle<IFatherGameControl>(), realStatus->GetHandle<IFatherStatus>());
     Frames(3);
   }
 

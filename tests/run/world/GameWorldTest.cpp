@@ -44,6 +44,19 @@ TEST_F(GameWorldTest, StartOnlyFromTheStartMenuAndEndOnlyWhilePlaying) {
   EXPECT_EQ(w->resurgenceCount(), 0);
 }
 
+TEST_F(GameWorldTest, TheWindowMayRestInTheMenuAndAtTheEndButNeverWhilePlaying) {
+  Boot();
+  GameWorld* w = world();
+  EXPECT_EQ(engine.restFrameRate(), GameWorld::kRestFrameRate);
+  w->StartGame();
+  EXPECT_EQ(engine.restFrameRate(), 0);
+  w->EndGame(false);
+  EXPECT_EQ(engine.restFrameRate(), GameWorld::kRestFrameRate);
+  w->ResurgenceGame(false);
+  EXPECT_EQ(engine.restFrameRate(), 0);
+  EXPECT_LT(GameWorld::kRestFrameRate, GameWorld::kTargetFrameRate);
+}
+
 TEST_F(GameWorldTest, SpeedLevelRaisesOnEveryAssignmentAndAdditionWaitsForTheTuning) {
   Boot();
   GameWorld* w = world();
