@@ -2,8 +2,11 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonRenderer.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 
 namespace hw {
 
@@ -60,17 +63,26 @@ void EquipVisualsComponent::UnloadingEquip(int slotIndex, const std::string& att
 void EquipVisualsComponent::OptimizeSkin() {
   if (!EnsureSkin()) return;
   SkeletonAnimation* s = Skeleton();
+  // A drawn skeleton repacks through its renderer, which paints the page it then draws from.
+  SkeletonRenderer* drawn = s->GetComponent<SkeletonRenderer>();
+  if (drawn && engine().GetService<Renderer>()) {
+    s->skeleton().SetSkin(equipsSkin);
+    if (drawn->RepackSkin(kRepackedSkin, kAtlasMaxSize, kAtlasPadding)) {
+      repackedSkin = s->skeleton().skin();
+      runtimeAtlas = repackedSkin->atlasPage();
+    } else {
+      KeepEquips();
+    }
+    Refresh();
+    return;
+  }
   collectedSkin = std::make_shared<Skin>(kCollectedSkin);
   if (auto base = s->skeletonData()->defaultSkin()) collectedSkin->CopySkin(*base);
   collectedSkin->CopySkin(*equipsSkin);
   auto repacked = collectedSkin->GetRepackedSkin(kRepackedSkin, kAtlasPadding, kAtlasMaxSize);
   collectedSkin = std::make_shared<Skin>(kCollectedSkin);
   if (!repacked) {
-    // Too much for one page: the child keeps drawing from "Equips".
-    log::Warn("[EquipVisualsComponent]: the worn items of \"", gameObject().name(), "\" do not fit ", kAtlasMaxSize,
-              " x ", kAtlasMaxSize, "; \"", kEquipsSkin, "\" kept");
-    runtimeAtlas.reset();
-    s->skeleton().SetSkin(equipsSkin);
+    KeepEquips();
     Refresh();
     return;
   }
@@ -78,6 +90,14 @@ void EquipVisualsComponent::OptimizeSkin() {
   runtimeAtlas = repacked->atlasPage();
   s->skeleton().SetSkin(repacked);
   Refresh();
+}
+
+void EquipVisualsComponent::KeepEquips() {
+  // Too much for one page: the child keeps drawing from "Equips".
+  log::Warn("[EquipVisualsComponent]: the worn items of \"", gameObject().name(), "\" do not fit ", kAtlasMaxSize,
+            " x ", kAtlasMaxSize, "; \"", kEquipsSkin, "\" kept");
+  runtimeAtlas.reset();
+  Skeleton()->skeleton().SetSkin(equipsSkin);
 }
 
 }  // namespace hw

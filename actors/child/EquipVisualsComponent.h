@@ -42,6 +42,7 @@ class EquipVisualsComponent : public Component {
 
  private:
   void Refresh();
+  void KeepEquips();
   SkeletonAnimation* Skeleton() const;
 };
 

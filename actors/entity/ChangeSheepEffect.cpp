@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -39,12 +40,18 @@ void ChangeAnimalEffect::Miss() {
 void ChangeAnimalEffect::TakePlace() {
   if (!meshRenderer.Get())
     if (auto* r = GetComponent<SpriteRenderer>()) meshRenderer = r->GetHandle<SpriteRenderer>();
+  if (!skeletonRenderer.Get())
+    if (auto* r = GetComponent<SkeletonRenderer>()) skeletonRenderer = r->GetHandle<SkeletonRenderer>();
   if (layerArr.empty()) {
     log::Warn("[", typeName(), "]: \"", gameObject().name(), "\" has no lanes; it stays where it was made");
   } else {
     const SheelLayerInfo& lane =
         layerArr[static_cast<std::size_t>(engine().random().Range(0, static_cast<int>(layerArr.size())))];
     if (SpriteRenderer* r = meshRenderer.Get()) {
+      r->sortingLayerName = lane.layerInfo.sortingLayer;
+      r->sortingOrder = lane.layerInfo.sortingOrder;
+    }
+    if (SkeletonRenderer* r = skeletonRenderer.Get()) {
       r->sortingLayerName = lane.layerInfo.sortingLayer;
       r->sortingOrder = lane.layerInfo.sortingOrder;
     }

@@ -15,6 +15,7 @@ class Animator;
 class CameraControl;
 class GameObject;
 class Sequence;
+class SkeletonRenderer;
 class SpriteRenderer;
 
 // One lane of an animal: its drawing layer and world height.
@@ -32,7 +33,9 @@ class ChangeAnimalEffect : public Component {
  public:
   // Set by the creator: the knocked-out entity.
   Handle<GameObject> target;
+  // The animal's drawing: a sprite, or its skeleton.
   Handle<SpriteRenderer> meshRenderer;
+  Handle<SkeletonRenderer> skeletonRenderer;
   Handle<GameObject> host;
   Handle<Animator> skeletonAnimator;
   Handle<GameObject> shadow;

@@ -1,6 +1,7 @@
 #include "actors/entity/KindAnimator.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
@@ -12,6 +13,8 @@ void KindAnimator::Awake() {
     if (auto* a = GetComponent<Animator>()) animator = a->GetHandle<Animator>();
   if (!meshRenderer.Get())
     if (auto* r = GetComponent<SpriteRenderer>()) meshRenderer = r->GetHandle<SpriteRenderer>();
+  if (!skeletonRenderer.Get())
+    if (auto* r = GetComponent<SkeletonRenderer>()) skeletonRenderer = r->GetHandle<SkeletonRenderer>();
 }
 
 Animator* KindAnimator::Anim() const {
@@ -45,10 +48,14 @@ void KindAnimator::Play(std::string_view state) {
 }
 
 void KindAnimator::SetLayer(const SortingLayerInfo& layer) {
-  SpriteRenderer* r = meshRenderer.Get();
-  if (!r) return;
-  r->sortingLayerName = layer.sortingLayer;
-  r->sortingOrder = layer.sortingOrder;
+  if (SpriteRenderer* r = meshRenderer.Get()) {
+    r->sortingLayerName = layer.sortingLayer;
+    r->sortingOrder = layer.sortingOrder;
+  }
+  if (SkeletonRenderer* r = skeletonRenderer.Get()) {
+    r->sortingLayerName = layer.sortingLayer;
+    r->sortingOrder = layer.sortingOrder;
+  }
 }
 
 }  // namespace hw

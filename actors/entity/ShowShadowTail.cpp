@@ -60,7 +60,9 @@ void ShowShadowTail::TakeCopies() {
     r->BakeMesh(m.mesh);  // already in world coordinates
     m.material = Material(kSkinnedShader);
     m.material.SetColor(Material::kColor, color);
-    m.material.SetTexture("_MainTex", texture);
+    // A repacked skeleton draws from one page, its material's texture; an unpacked one has no
+    // single texture, so its copy is a tinted silhouette.
+    m.material.SetTexture("_MainTex", texture.empty() ? r->runtimeAtlas() : texture);
     m.material.SetFloat(Material::kAlpha, 1);
     m.sortingLayer = r->sortingLayerName;
     m.sortingOrder = r->sortingOrder - 1;

@@ -1,5 +1,6 @@
 #include "actors/father/FatherComponents.h"
 
+#include "actors/entity/ShowShadowTail.h"
 #include "actors/father/Father.h"
 #include "actors/father/FatherGameControl.h"
 #include "actors/father/FatherStateControl.h"

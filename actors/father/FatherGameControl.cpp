@@ -2,6 +2,7 @@
 
 #include "actors/entity/CarParts.h"
 #include "actors/entity/ICar.h"
+#include "actors/entity/ShowShadowTail.h"
 #include "actors/father/FatherStateControl.h"
 #include "actors/father/FatherStatus.h"
 #include "actors/father/FatherTipControl.h"
@@ -354,7 +355,7 @@ void FatherGameControl::GetOffCart() {
 }
 
 void FatherGameControl::SetTailShadow(bool enable) {
-  if (Component* t = tail.Get()) t->SetEnabled(enable);
+  if (ShowShadowTail* t = tail.Get()) t->SetEnabled(enable);
 }
 
 float FatherGameControl::PositionX() const { return transform().position().x; }

@@ -27,6 +27,7 @@ class GameDataMgr;
 class GameEventMgr;
 class GameObject;
 class GameWorld;
+class ShowShadowTail;
 class IGameModeMgr;
 class ITimer;
 class ITimerMgr;
@@ -61,8 +62,9 @@ class FatherGameControl : public Component,
   std::string pukePrefab;
   Handle<FatherTipControl> rightTip;
   Handle<FatherTipControl> leftTip;
-  // The cart's speed trail; may be absent.
-  Handle<Component> tail;
+  // The cart's speed trail; may be absent. Typed, so "." in a template finds the trail and
+  // not whatever component comes first on the father.
+  Handle<ShowShadowTail> tail;
 
   bool canMve = false;
   bool catchSpit = false;

@@ -64,6 +64,8 @@ void MenuUI::OnCreated() {
     links_.push_back(c_.repository->onNewRepositoryEvent.Subscribe([this] { RefreshBagBadge(); }));
     links_.push_back(c_.repository->OnCheckNewItems.Subscribe([this] { RefreshBagBadge(); }));
   }
+  if (c_.directoryMgr)
+    links_.push_back(c_.directoryMgr->OnDirectoryNeedRefresh.Subscribe([this] { RefreshDirectoryBadge(); }));
   if (c_.achievementMgr)
     links_.push_back(c_.achievementMgr->OnGetAchievementReward.Subscribe([this] { RefreshAchievementBadge(); }));
   if (c_.upgradeStore) links_.push_back(c_.upgradeStore->OnBuyUpgrade.Subscribe([this] { RefreshShopBadge(); }));

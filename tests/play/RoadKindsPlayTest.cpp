@@ -12,6 +12,7 @@
 
 #include "actors/entity/CommonCar.h"
 #include "app/lib/GameApp.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/PreferenceStore.h"
@@ -22,42 +23,14 @@
 #include "run/daylevel/DayLevelMgr.h"
 #include "run/world/GameWorld.h"
 #include "tests/play/ChildPilot.h"
+#include "tests/support/RoadKinds.h"
 #include "tests/support/TestAssets.h"
 
 namespace hw {
 namespace {
 
-// The component each kind's template carries (the plain kinds stay CommonCar).
-std::string KindComponentOf(CarType kind) {
-  switch (kind) {
-    case CarType::BalanceCar:
-    case CarType::BalanceCar2:
-      return "BalanceCar";
-    case CarType::Plumber:
-    case CarType::Plumber2:
-      return "Plumber";
-    case CarType::TakeawayCar:
-    case CarType::TakeawayCar2:
-    case CarType::TakewayCarIdle:
-    case CarType::TakewayCar2Idle:
-      return "TakeawayCarControl";
-    case CarType::WaterCar:
-    case CarType::WaterCarIdle:
-      return "WaterCarControler";
-    case CarType::WaterBucket:
-      return "BucketBullet";
-    case CarType::TractorCar:
-    case CarType::Monkey:
-    case CarType::Fish:
-    case CarType::Zombie:
-    case CarType::Pumpkin:
-    case CarType::Mummy:
-    case CarType::Ghost:
-      return std::string(EnumName(kind));
-    default:
-      return "CommonCar";
-  }
-}
+using test::KindComponentOf;
+using test::RoadKindLookOf;
 
 struct RoadCase {
   int day;
@@ -115,6 +88,15 @@ TEST_P(RoadKindsPlayTest, EveryReleasedKindIsItsOwnAndIsHit) {
   auto now = [&] { return engine.time().time(); };
   auto step = [&] { engine.Step(); };
 
+  // Warnings as they come, the scene's own load included.
+  std::vector<std::string> warnings;
+  int lastCount = log::WarningCount();
+  auto collect = [&] {
+    if (log::WarningCount() == lastCount) return;
+    lastCount = log::WarningCount();
+    warnings.push_back(log::LastWarning());
+  };
+
   ChildPilot pilot;
   // The day's levels before the case's scene are played through.
   double deadline = now() + 400;
@@ -130,6 +112,7 @@ TEST_P(RoadKindsPlayTest, EveryReleasedKindIsItsOwnAndIsHit) {
     }
     pilot.Drive(engine, *input);
     step();
+    if (world() && world()->loadedSceneName() == GetParam().scene) collect();
     if (std::getenv("HW_TRACE_ROAD") && world()) {
       static std::string last;
       std::string now_ = world()->loadedSceneName() + " " + std::to_string(static_cast<int>(world()->state()));
@@ -141,13 +124,12 @@ TEST_P(RoadKindsPlayTest, EveryReleasedKindIsItsOwnAndIsHit) {
 
   struct Seen {
     std::string component;
+    bool drawnBySkeleton = false;
     bool hit = false;
     // A kick could take it at some moment (a parked scooter that stays parked never can).
     bool kickable = false;
   };
   std::map<CarType, Seen> seen;
-  std::vector<std::string> warnings;
-  int lastCount = log::WarningCount();
   deadline = now() + 150;
   double lastBomb = now();
   while (now() < deadline && world() && world()->loadedSceneName() == GetParam().scene &&
@@ -161,13 +143,11 @@ TEST_P(RoadKindsPlayTest, EveryReleasedKindIsItsOwnAndIsHit) {
       input->QueueKey("L", false);
     }
     step();
-    if (log::WarningCount() != lastCount) {
-      lastCount = log::WarningCount();
-      warnings.push_back(log::LastWarning());
-    }
+    collect();
     for (CommonCar* car : engine.FindObjectsOfType<CommonCar>(true)) {
       Seen& s = seen[car->carType()];
       s.component = car->typeName();
+      s.drawnBySkeleton = car->gameObject().GetComponent<SkeletonRenderer>() != nullptr;
       s.hit = s.hit || car->carState == CarState::KickOff;
       s.kickable = s.kickable || car->CanDestory(false);
     }
@@ -179,6 +159,7 @@ TEST_P(RoadKindsPlayTest, EveryReleasedKindIsItsOwnAndIsHit) {
   for (const auto& [kind, s] : seen) {
     SCOPED_TRACE(std::string(EnumName(kind)));
     EXPECT_EQ(s.component, KindComponentOf(kind));
+    EXPECT_EQ(s.drawnBySkeleton, RoadKindLookOf(kind).skeleton);
     if (!s.hit && s.kickable) missed += std::string(EnumName(kind)) + " ";
     if (!s.hit && !s.kickable) std::printf("%s: never kickable while watched\n", std::string(EnumName(kind)).c_str());
   }
@@ -191,7 +172,8 @@ TEST_P(RoadKindsPlayTest, EveryReleasedKindIsItsOwnAndIsHit) {
 
 INSTANTIATE_TEST_SUITE_P(Roads, RoadKindsPlayTest,
                          ::testing::Values(RoadCase{1, "MainScene"}, RoadCase{2, "NightScene"},
-                                           RoadCase{3, "DayTimeScene"}, RoadCase{6, "GhostStreetScene"}),
+                                           RoadCase{3, "DayTimeScene"}, RoadCase{6, "GhostStreetScene"},
+                                           RoadCase{6, "ForestScene"}, RoadCase{5, "CommercialStreetScene"}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "actors/entity/ProjectileEffect.h"
 #include "actors/entity/Pumpkin.h"
 #include "actors/entity/Zombie.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/Transform.h"
 #include "run/event/GameEventMgr.h"
 #include "tests/actors/entity/KindFixture.h"
@@ -43,14 +45,30 @@ TEST_F(CreatureKindsTest, AChildOnAClosedManholeKeepsThePlumberInsideAndTwoSecon
 
 TEST_F(CreatureKindsTest, APlumberOpensAndClosesInTurn) {
   auto* plumber = Spawn<Plumber>("entities/Plumber", 10);
+  const auto* drawn = plumber->GetComponent<SkeletonRenderer>();
+  ASSERT_NE(drawn, nullptr);
+  auto* skeleton = plumber->GetComponent<SkeletonAnimation>();
+  auto playing = [&] {
+    const TrackEntry* e = skeleton->animationState().GetCurrent(0);
+    return e ? e->name() : std::string();
+  };
   Frames(1);
+  EXPECT_EQ(playing(), "Close");
   Seconds(plumber->closeDuration + 0.05);
   EXPECT_EQ(plumber->carState, CarState::Normal);
   EXPECT_TRUE(plumber->CanDestory(false));
-  Seconds(plumber->openDuration);
+  // Out on the show layer, steam puffing from the manhole.
+  EXPECT_EQ(drawn->sortingLayerName, "Car");
+  Seconds(0.2);
+  EXPECT_NE(plumber->transform().Find("ManholeSteam"), nullptr);
+  Seconds(plumber->openDuration - 0.2);
   EXPECT_EQ(plumber->carState, CarState::Hide);
   EXPECT_FALSE(plumber->CanDestory(false));
   EXPECT_TRUE(plumber->CanDestory(true));
+  Seconds(0.5);
+  // Back under the lid: the hide clip's event put the skeleton on the hide layer.
+  EXPECT_EQ(drawn->sortingLayerName, "Block");
+  EXPECT_EQ(playing(), "Close");
 }
 
 TEST(PlumberScenes, ComesOutOnlyInTheStreetsWithTheirSkins) {

@@ -6,14 +6,18 @@
 #include "actors/entity/CarParts.h"
 #include "actors/entity/EntityComponents.h"
 #include "engine/anim/AnimRegistration.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/anim/BoneAnimationRegistration.h"
 #include "foundation/factory/PrefabPool.h"
 #include "tests/actors/entity/EntityFixture.h"
+#include "tests/support/RoadKinds.h"
 
 namespace hw::test {
 namespace {
@@ -26,6 +30,7 @@ class EntityInterfacesTest : public EntityFixture {
     RegisterPhysicsComponents();
     RegisterRenderTypes();
     RegisterAnimComponents();
+    RegisterBoneAnimationComponents();
     if (const char* dir = std::getenv("HW_ASSETS")) engine.SetAssetsDir(dir);
   }
 };
@@ -103,47 +108,18 @@ TEST_F(EntityInterfacesTest, TheEntityAnswersThroughEveryInterfaceOfItsObject) {
   EXPECT_EQ(scene.FindComponentInChildren<RoadTestHitter>(), inChild);
 }
 
-// The component each kind's template carries: the plain kinds stay CommonCar.
-std::string KindComponentOf(CarType kind) {
-  switch (kind) {
-    case CarType::BalanceCar:
-    case CarType::BalanceCar2:
-      return "BalanceCar";
-    case CarType::TractorCar:
-      return "TractorCar";
-    case CarType::Plumber:
-    case CarType::Plumber2:
-      return "Plumber";
-    case CarType::TakeawayCar:
-    case CarType::TakeawayCar2:
-    case CarType::TakewayCarIdle:
-    case CarType::TakewayCar2Idle:
-      return "TakeawayCarControl";
-    case CarType::WaterCar:
-    case CarType::WaterCarIdle:
-      return "WaterCarControler";
-    case CarType::Monkey:
-    case CarType::Fish:
-    case CarType::Zombie:
-    case CarType::Pumpkin:
-    case CarType::Mummy:
-    case CarType::Ghost:
-      return std::string(EnumName(kind));
-    default:
-      return "CommonCar";
-  }
-}
-
 TEST_F(EntityInterfacesTest, EveryKindsTemplateIsARoadEntityOfThatKind) {
   auto prefabs = PrefabPool::DefaultPrefabs();
   int kinds = 0;
   const int warnings = log::WarningCount();
   for (const auto& entry : EnumNames<CarType>::entries) {
-    if (entry.value == CarType::None || entry.value == CarType::WaterBucket || static_cast<int>(entry.value) >= 1000)
-      continue;
+    if (entry.value == CarType::None || static_cast<int>(entry.value) >= 1000) continue;
     SCOPED_TRACE(std::string(entry.name));
     ++kinds;
-    GameObject* g = engine.Instantiate(prefabs[*PrefabPool::CarEntry(entry.value)]);
+    // The bucket is made by its truck, from the truck's template field.
+    const std::string prefab =
+        entry.value == CarType::WaterBucket ? "entities/WaterBucket" : prefabs[*PrefabPool::CarEntry(entry.value)];
+    GameObject* g = engine.Instantiate(prefab);
     ASSERT_NE(g, nullptr);
     // The tractor's template holds its two parts; every other kind is its template's root.
     std::vector<GameObject*> bodies;
@@ -167,7 +143,19 @@ TEST_F(EntityInterfacesTest, EveryKindsTemplateIsARoadEntityOfThatKind) {
       ASSERT_NE(box, nullptr);
       EXPECT_TRUE(box->isTrigger);
       EXPECT_NE(body->transform().Find("Shadow"), nullptr);
-      EXPECT_NE(body->GetComponent<SpriteRenderer>(), nullptr);
+      // Skeleton kinds draw their skeleton only; the others are sprites.
+      const bool skeleton = RoadKindLookOf(entry.value).skeleton;
+      EXPECT_EQ(body->GetComponent<SkeletonRenderer>() != nullptr, skeleton);
+      // The bucket's pictures are its front and back children.
+      bool sprite = false;
+      for (SpriteRenderer* r : body->GetComponentsInChildren<SpriteRenderer>(true))
+        sprite = sprite || r->gameObject().name() != "Shadow";
+      EXPECT_EQ(sprite, !skeleton);
+      if (skeleton) {
+        auto* sa = body->GetComponent<SkeletonAnimation>();
+        ASSERT_NE(sa, nullptr);
+        EXPECT_TRUE(sa->valid());
+      }
       EXPECT_GT(car->worth(), 0);
       EXPECT_GT(car->kickEnergy(), 0);
       EXPECT_FALSE(car->destorySE.empty());
@@ -180,7 +168,7 @@ TEST_F(EntityInterfacesTest, EveryKindsTemplateIsARoadEntityOfThatKind) {
       EXPECT_GT(g->transform().position().x, 0);
     }
   }
-  EXPECT_EQ(kinds, 22);
+  EXPECT_EQ(kinds, 23);
   EXPECT_EQ(log::WarningCount(), warnings) << log::LastWarning();
 }
 

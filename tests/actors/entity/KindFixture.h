@@ -11,6 +11,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderTypes.h"
+#include "foundation/anim/BoneAnimationRegistration.h"
 #include "foundation/timer/TimerMgr.h"
 #include "run/difficulty/GameEventConfig.h"
 #include "tests/actors/entity/EntityFixture.h"
@@ -31,6 +32,7 @@ class KindFixture : public EntityFixture {
     RegisterPhysicsComponents();
     RegisterRenderTypes();
     RegisterAnimComponents();
+    RegisterBoneAnimationComponents();
     engine.SetAssetsDir(AssetsDir());
     auto t = timers;
     tick = engine.AddSystem(Phase::Tick, [t] { t->Tick(); });

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "actors/entity/ShowShadowTail.h"
 #include "actors/father/FatherComponents.h"
 #include "actors/father/FatherGameControl.h"
 #include "actors/father/FatherStateControl.h"
@@ -37,6 +38,7 @@ class FatherFixture : public EngineFixture {
     RegisterPhysicsComponents();
     RegisterRenderTypes();
     RegisterFatherComponents();
+    ShowShadowTail::Register();  // his cart trail
     auto t = timers;
     tick = engine.AddSystem(Phase::Tick, [t] { t->Tick(); });
     GameObject* system = engine.CreateGameObject("System");

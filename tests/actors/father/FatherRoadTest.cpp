@@ -2,9 +2,9 @@
 
 #include "actors/entity/CarParts.h"
 #include "actors/entity/CommonCar.h"
-#include "run/trigger/IChangeSpeedTrigger.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "run/trigger/IChangeSpeedTrigger.h"
 #include "tests/actors/father/FatherFixture.h"
 
 namespace hw::test {
@@ -182,6 +182,24 @@ TEST_F(FatherRoadTest, AnUncaughtSpitLeavesPukeAtThePukePointAndACaughtOneDoesNo
   EXPECT_FALSE(father->canSupportSpit());
   ASSERT_TRUE(StepUntil([&] { return ends > 1; }, 4));
   EXPECT_EQ(pukes, 1);
+}
+
+TEST_F(FatherRoadTest, TheCartSwitchesHisTrailWhichCopiesWhatIsShownAndLeavesTheRestAlone) {
+  auto* trail = dad->GetComponent<ShowShadowTail>();
+  ASSERT_NE(trail, nullptr);
+  EXPECT_EQ(father->tail.Get(), trail);
+  EXPECT_FALSE(trail->enabled());
+  dad->transform().Find("Shadow")->gameObject().SetActive(false);  // as on the cart
+  father->SetTailShadow(true);
+  EXPECT_TRUE(trail->enabled());
+  Frames(12);
+  ASSERT_FALSE(trail->meshInfoList.empty());
+  for (const auto& copy : trail->meshInfoList) EXPECT_EQ(copy.sprite, "father");
+  // Only the trail: his body still takes hits.
+  EXPECT_TRUE(dad->GetComponent<BoxCollider2D>()->enabled());
+  father->SetTailShadow(false);
+  EXPECT_FALSE(trail->enabled());
+  EXPECT_TRUE(trail->meshInfoList.empty());
 }
 
 }  // namespace
