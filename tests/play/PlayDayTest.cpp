@@ -62,6 +62,7 @@
 #include "run/ui/UIControl.h"
 #include "run/world/GameWorld.h"
 #include "tests/play/ChildPilot.h"
+#include "tests/play/TutorialsDone.h"
 #include "tests/run/world/RunFakes.h"
 #include "tests/support/TestAssets.h"
 
@@ -107,15 +108,7 @@ class PlayDayTest : public ::testing::Test {
   }
 
   void Launch(const std::string& script, std::uint64_t seed = 7) {
-    // The tunnel's shop tutorial waits for the child inside the shop, which the pilot passes by;
-    // the store and bag tutorials of the start menu wait for taps the pilot never makes.
-    auto save = PreferenceStore::Open((dir / "save").string());
-    if (save->GetString("TutorialStoreData", "").empty()) {
-      save->SetInt(GameUpgrade::kVersionKey, GameUpgrade::kCurrentVersion);
-      save->SetString("TutorialStoreData",
-                      R"({"_completeGuide":["GrandmaShopTutorial","EquipShopTutorial","BagTutorial"]})");
-    }
-    save.reset();
+    test::SeedTutorialsDone(dir / "save");
     game = std::make_unique<app::GameApp>(Options(script, seed));
     ASSERT_TRUE(game->Init());
   }

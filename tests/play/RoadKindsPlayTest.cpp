@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,7 +44,8 @@ class RoadKindsPlayTest : public ::testing::TestWithParam<RoadCase> {
   std::unique_ptr<app::GameApp> game;
 
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / (std::string("hw-road-") + GetParam().scene);
+    dir = std::filesystem::temp_directory_path() /
+          (std::string("hw-road-") + GetParam().scene + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }

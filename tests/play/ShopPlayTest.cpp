@@ -32,6 +32,7 @@
 #include "run/ui/CommonRewardUI.h"
 #include "run/world/GameWorld.h"
 #include "tests/play/ChildPilot.h"
+#include "tests/play/TutorialsDone.h"
 #include "tests/run/world/RunFakes.h"
 #include "tests/support/TestAssets.h"
 
@@ -78,6 +79,7 @@ class ShopPlayTest : public ::testing::Test {
     o.seed = 1;
     o.assetsDir = (dir / "assets").string();
     o.dataDir = (dir / "save").string();
+    test::SeedTutorialsDone(dir / "save");
     o.logLevel = "warn";
     o.inputScript = (dir / "input.txt").string();
     std::ofstream(o.inputScript) << "5 press Space\n5.1 release Space\n";

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -45,7 +46,7 @@ class ShopTutorialPlayTest : public ::testing::Test {
 
   void SetUp() override {
     CacheStore::DeleteAll();
-    dir = std::filesystem::temp_directory_path() / "hw-play-shop-tutorial";
+    dir = std::filesystem::temp_directory_path() / ("hw-play-shop-tutorial-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "save");
     {

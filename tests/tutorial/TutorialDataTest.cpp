@@ -87,21 +87,24 @@ TEST(TutorialDataTest, EveryLineHasBothLanguagesAndEveryNamedObjectExists) {
   std::set<std::string> used;
   std::set<std::string> targets;
   EachNode(Read("data/tutorials.json"), [&](const nlohmann::json& n) {
-    for (const char* member : {"dialog", "note", "failTipDialog"})
-      if (n.contains(member) && n[member].is_string()) used.insert(n[member].get<std::string>());
-    if (n.value("command", std::string()) == "ChangeEntityVisable") targets.insert(n["target"].get<std::string>());
+    for (const char* said : {"dialog", "note", "failTipDialog"})
+      if (n.contains(said) && n[said].is_string()) used.insert(n[said].get<std::string>());
+    const std::string command = n.value("command", std::string());
+    if (command == "ChangeEntityVisable" || command == "EnableEntityHighlight")
+      targets.insert(n["target"].get<std::string>());
+    for (const char* named : {"tipNode", "doBtnNode", "triggerName", "anchoredParent"})
+      if (n.contains(named) && n[named].is_string()) targets.insert(n[named].get<std::string>());
   });
   for (const auto& key : used) EXPECT_TRUE(keys.contains(key)) << key << " has no row";
   for (const auto& key : keys) EXPECT_TRUE(used.contains(key)) << key << " is never said";
   // The level scenes are built on the rig, so its objects are in every one of them.
   std::set<std::string> names;
-  EachNode(Read("prefabs/level/LevelRig.json"), [&](const nlohmann::json& n) {
+  auto collect = [&](const nlohmann::json& n) {
     if (n.contains("name") && n["name"].is_string()) names.insert(n["name"].get<std::string>());
-  });
-  for (const char* scene : kLevelScenes)
-    EachNode(Read(std::string("scenes/") + scene + ".json"), [&](const nlohmann::json& n) {
-      if (n.contains("name") && n["name"].is_string()) names.insert(n["name"].get<std::string>());
-    });
+  };
+  for (const char* scene : kLevelScenes) EachNode(Read(std::string("scenes/") + scene + ".json"), collect);
+  // What every level scene is built on.
+  EachNode(Read("prefabs/level/LevelRig.json"), collect);
   for (const auto& target : targets) EXPECT_TRUE(names.contains(target)) << target << " is in no scene";
 }
 
@@ -111,9 +114,10 @@ TEST(TutorialDataTest, TheTutorialArtIsDescribedAndUsed) {
   for (const auto& [name, value] : art["sprites"].items()) described.insert(name);
   std::set<std::string> used;
   for (const char* prefab :
-       {"prefabs/ui/TutorialCanvas.json", "prefabs/ui/RectMask.json", "prefabs/ui/HandTutorial.json"})
+       {"prefabs/ui/TutorialCanvas.json", "prefabs/ui/RectMask.json", "prefabs/tutorial/AirWall.json",
+        "prefabs/tutorial/HandTutorial.json", "scenes/MainScene.json"})
     EachNode(Read(prefab), [&](const nlohmann::json& n) {
-      if (n.contains("sprite") && n["sprite"].is_string() && !n["sprite"].get<std::string>().empty())
+      if (n.contains("sprite") && n["sprite"].is_string() && n["sprite"].get<std::string>().rfind("tutorial/", 0) == 0)
         used.insert(n["sprite"].get<std::string>());
       if (n.contains("avatarArr"))
         for (const auto& a : n["avatarArr"]) used.insert(a.get<std::string>());

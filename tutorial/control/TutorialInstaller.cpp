@@ -4,11 +4,12 @@
 #include "engine/di/Binder.h"
 #include "engine/di/Container.h"
 #include "tutorial/commands/entity/EntityCommands.h"
+#include "tutorial/commands/father/BindFatherCommands.h"
 #include "tutorial/commands/flow/FlowCommands.h"
+#include "tutorial/commands/guide/BindGuideCommands.h"
 #include "tutorial/commands/shop/BindShopCommands.h"
 #include "tutorial/control/TutorialControl.h"
 #include "tutorial/director/CommandDirector.h"
-#include "tutorial/director/CommandDisposeStandIn.h"
 
 namespace hw {
 
@@ -16,9 +17,6 @@ namespace {
 void AddRange(std::set<CommandType>& types, int from, int to) {
   for (int v = from; v <= to; ++v) types.insert(static_cast<CommandType>(v));
 }
-
-// The handlers built so far are stand-ins, one per family.
-constexpr CommandType kStandIns[] = {CommandType::FatherEvent, CommandType::NPCDialog};
 }  // namespace
 
 std::set<CommandType> TutorialInstaller::BoundCommandTypes() const {
@@ -67,13 +65,8 @@ void TutorialInstaller::InstallBindings(Container& container) {
   BindFlowCommands(container, bound);
   BindEntityCommands(container, bound);
   BindShopCommands(container, bound);
-  for (CommandType type : kStandIns) {
-    if (!bound.contains(type)) continue;
-    container.Bind<ICommandDispose>()
-        .To<CommandDisposeStandIn>()
-        .FromMethod([type](Container& c) { return std::make_shared<CommandDisposeStandIn>(type, c.engine()); })
-        .AsTransient();
-  }
+  BindFatherCommands(container, bound);
+  BindGuideCommands(container, bound);
 }
 
 }  // namespace hw

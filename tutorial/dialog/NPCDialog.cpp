@@ -161,11 +161,7 @@ void NPCDialog::Say(const std::string& dialog, float timeLimit, bool manual, flo
     // Only a box still waiting: a player's tap already gave this line its click.
     sequence->AppendCallback([self] {
       NPCDialog* box = self.Get();
-      if (!box || box->dialogState_ != DailogStateEnum::WaitClick) return;
-      // The automatic click also takes the tap area away, or it would catch every later tap.
-      box->dialogState_ = DailogStateEnum::Clicked;
-      if (Image* tap = box->clickImg.Get()) SetActive(&tap->gameObject(), false);
-      box->onClickEvent.Raise();
+      if (box && box->dialogState_ == DailogStateEnum::WaitClick) box->Clicked();
     });
   }
   sequence->SetUpdate(true);
@@ -175,10 +171,8 @@ void NPCDialog::Say(const std::string& dialog, float timeLimit, bool manual, flo
 
 void NPCDialog::OnClickDialog() {
   if (dialogState_ == DailogStateEnum::WaitClick) {
-    dialogState_ = DailogStateEnum::Clicked;
     PostSound(SoundIds::EVENTS::PLAY_CLICK_UI_COMMON);
-    onClickEvent.Raise();
-    if (Image* tap = clickImg.Get()) SetActive(&tap->gameObject(), false);
+    Clicked();
     return;
   }
   if (dialogState_ != DailogStateEnum::Talking) return;
@@ -197,6 +191,14 @@ void NPCDialog::OnClickDialog() {
   });
   closeTimer_->SetUpdate(true);
   closeTimer_->SetTarget(self);
+}
+
+void NPCDialog::Clicked() {
+  dialogState_ = DailogStateEnum::Clicked;
+  // The tap area goes before the listeners hear the click: a next line they start turns it
+  // on again, and it must not catch every later tap once the box is done.
+  if (Image* tap = clickImg.Get()) SetActive(&tap->gameObject(), false);
+  onClickEvent.Raise();
 }
 
 void NPCDialog::SetSizeDelta(float width, float height) { curSizeDelta_ = {width, height}; }

@@ -76,6 +76,8 @@ class NPCDialog : public Component {
   RectTransform* Box() const;
   std::shared_ptr<Tween> Slide(float toX, bool realTime);
   void ShowMarker();
+  // The one step of a click, the player's or the automatic one.
+  void Clicked();
   Routine SwitchAvatarRoutine(std::string sprite);
 
   DailogStateEnum dialogState_ = DailogStateEnum::Hide;

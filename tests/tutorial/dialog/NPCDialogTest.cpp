@@ -174,5 +174,25 @@ TEST_F(NPCDialogTest, HidingWaitsForTheGameClockAndTheAvatarSwapTakesTheSlideTwi
   EXPECT_EQ(box->avatarImg.Get()->sprite, "");
 }
 
+TEST_F(NPCDialogTest, ALineSaidFromTheClickKeepsItsTapAreaWhicheverClickItWas) {
+  for (bool manual : {true, false}) {
+    SCOPED_TRACE(manual ? "the player's click" : "the automatic click");
+    bool said = false;
+    ScopedConnection next = box->onClickEvent.Subscribe([&] {
+      if (said) return;
+      said = true;
+      box->Say(k20, 1, true, 0, -1, true);
+    });
+    box->Say(k20, 1, manual, 0, -1, true);
+    if (manual) {
+      ASSERT_GE(Until([&] { return box->dialogState() == DailogStateEnum::WaitClick; }), 0);
+      box->OnClickDialog();
+    }
+    ASSERT_GE(Until([&] { return said; }), 0);
+    EXPECT_EQ(box->dialogState(), DailogStateEnum::Talking);
+    EXPECT_TRUE(tap->activeSelf());
+  }
+}
+
 }  // namespace
 }  // namespace hw::test

@@ -5,7 +5,6 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/tutorial/support/TutorialFakes.h"
 #include "tutorial/director/CommandDirector.h"
-#include "tutorial/director/CommandDisposeStandIn.h"
 
 namespace hw::test {
 namespace {
@@ -19,14 +18,28 @@ std::shared_ptr<const ICommand> Wait(float seconds) {
   return w;
 }
 
+// Completes once the game clock has run the command's interval.
+class ClockWait : public ICommandDispose {
+ public:
+  explicit ClockWait(Engine& engine) : engine_(engine) {}
+  CommandType commandType() const override { return CommandType::WaitInterval; }
+  bool complete() const override { return engine_.time().time() >= until_; }
+  void Excute(const ICommand& command) override {
+    until_ = engine_.time().time() + static_cast<const WaitIntervalCommand&>(command).interval;
+  }
+
+ private:
+  Engine& engine_;
+  double until_ = 0;
+};
+
 class CommandDirectorTest : public EngineFixture {
  protected:
   CommandDirector* director = nullptr;
   std::shared_ptr<TraceDispose> pause = std::make_shared<TraceDispose>(CommandType::PauseGame, t);
   std::shared_ptr<TraceDispose> resume = std::make_shared<TraceDispose>(CommandType::ContinueGame, t);
   std::shared_ptr<TraceDispose> waitClean = std::make_shared<TraceDispose>(CommandType::WaitCarClean, t, true);
-  std::shared_ptr<CommandDisposeStandIn> interval =
-      std::make_shared<CommandDisposeStandIn>(CommandType::WaitInterval, &engine);
+  std::shared_ptr<ClockWait> interval = std::make_shared<ClockWait>(engine);
   int completes = 0;
   ScopedConnection completed;
 
