@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "run/bomb/BoomManager.h"
 #include "tests/play/ChildPilot.h"
+#include "tests/play/TutorialsDone.h"
 #include "tests/support/TestAssets.h"
 
 namespace hw {
@@ -46,6 +47,8 @@ class PlayBombTest : public ::testing::Test {
     o.logLevel = "warn";
     o.inputScript = (dir / "input.txt").string();
     std::ofstream(o.inputScript) << script;
+    // A new player's first lesson holds the road back; this play is about the bombs.
+    test::SeedTutorialsDone(dir / "save");
     game = std::make_unique<app::GameApp>(o);
     ASSERT_TRUE(game->Init());
   }

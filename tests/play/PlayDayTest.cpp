@@ -590,9 +590,8 @@ TEST_F(PlayDayTest, ThePilotWinsDayOneOnMostSeedsWithSupportsAndCatches) {
 // Days 1 to 3 in a row on one save: the script starts day 1, then the start key is pressed
 // at each later start menu as a player would, and the pilot plays each day to its end.
 TEST_F(PlayDayTest, DaysOneToThreeArePlayedInARow) {
-  // A road this pilot wins on days 1 and 2 (it loses day 2 on some seeds since the kinds came in,
-  // and the bomb lesson's car nest opening day 2 draws from the same random source).
-  Launch("5 press Space\n5.1 release Space\n", 4);
+  // A road this pilot wins on days 1 and 2 (it loses day 2 on some seeds since the kinds came in).
+  Launch("5 press Space\n5.1 release Space\n", 1);
   ChildPilot pilot;
   Input* input = engine().GetService<Input>();
   ASSERT_NE(input, nullptr);

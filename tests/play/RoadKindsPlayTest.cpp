@@ -24,6 +24,7 @@
 #include "run/daylevel/DayLevelMgr.h"
 #include "run/world/GameWorld.h"
 #include "tests/play/ChildPilot.h"
+#include "tests/play/TutorialsDone.h"
 #include "tests/support/RoadKinds.h"
 #include "tests/support/TestAssets.h"
 
@@ -60,6 +61,9 @@ class RoadKindsPlayTest : public ::testing::TestWithParam<RoadCase> {
     auto store = PreferenceStore::Open((dir / "save").string());
     ASSERT_TRUE(store);
     store->SetInt(GameUpgrade::kVersionKey, GameUpgrade::kCurrentVersion);  // else it is reset as old
+    store.reset();
+    test::SeedTutorialsDone(dir / "save");  // the lessons hold the road back
+    store = PreferenceStore::Open((dir / "save").string());
     store->SetInt(DayLevelMgr::kDayCountKey, 7);
     store->SetInt(DayLevelMgr::kChosenDayKey, GetParam().day);
     nlohmann::json kinds = nlohmann::json::array();

@@ -103,8 +103,9 @@ TEST(TutorialDataTest, EveryLineHasBothLanguagesAndEveryNamedObjectExists) {
     if (n.contains("name") && n["name"].is_string()) names.insert(n["name"].get<std::string>());
   };
   for (const char* scene : kLevelScenes) EachNode(Read(std::string("scenes/") + scene + ".json"), collect);
-  // What every level scene is built on.
+  // What every level scene is built on, with its interface.
   EachNode(Read("prefabs/level/LevelRig.json"), collect);
+  EachNode(Read("prefabs/ui/LevelUI.json"), collect);
   for (const auto& target : targets) EXPECT_TRUE(names.contains(target)) << target << " is in no scene";
 }
 
