@@ -31,7 +31,9 @@ void StartDirector::Awake() {
 }
 
 void StartDirector::Start() {
-  // Runs before the level controller's first start, which may Play at once.
+  // Runs before the level controller's first start, unless that played at once: then the
+  // start pose would undo the play, and the father would sit drinking through the run.
+  if (played_) return;
   if (CameraControl* cameraCtl = cameraCtl_.Get()) cameraCtl->ChangeCamera(CameraType::StartUICam);
   if (ILevelFather* f = father.Get()) f->Drink();
 }
@@ -42,6 +44,7 @@ void StartDirector::OnDestroy() {
 }
 
 void StartDirector::Play() {
+  played_ = true;
   CameraControl* cameraCtl = cameraCtl_.Get();
   if (cameraCtl) cameraCtl->ChangeCamera(CameraType::FollowFatherCam);
   float blend = DirectorUtil::DefaultBlend(cameraCtl);

@@ -41,6 +41,8 @@ class StartDirector : public Component, public ILevelDirector {
   Handle<LevelControl> levelCtl_;
   Handle<CameraControl> cameraCtl_;
   Handle<UIControl> uiCtl_;
+  // A level that starts at once (a run going on after a reload) plays before Start.
+  bool played_ = false;
 };
 
 }  // namespace hw

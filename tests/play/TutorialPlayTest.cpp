@@ -279,7 +279,7 @@ TEST_F(TutorialPlayTest, DayOneLeadsANewPlayerThroughItsTutorialsToHisHome) {
   EXPECT_EQ(finished, (std::vector<std::string>{"FinishTuition:BaseActionTutorial", "FinishTuition:PlaneTutorial"}));
 }
 
-TEST_F(TutorialPlayTest, TheFirstTutorialFailsInItsWalkingLessonAndResumesThere) {
+TEST_F(TutorialPlayTest, TheFirstTutorialFailsInItsWalkingLessonResumesThereAndCompletes) {
   ASSERT_TRUE(RunUntil([&] { return Lesson() == kWalk; }, 60));
   EXPECT_EQ(world()->state(), GameStateEnum::Playing);
   PressKey("N");
@@ -293,9 +293,14 @@ TEST_F(TutorialPlayTest, TheFirstTutorialFailsInItsWalkingLessonAndResumesThere)
   EXPECT_FALSE(ui->startUI.Get()->gameObject().activeSelf());
   EXPECT_FALSE(Find<GameSetting>()->bottleCapSwitch);
   ASSERT_TRUE(RunUntil([&] { return Said("tutorial/base/again"); }, 10));
-  // Not checked yet: that the resumed drill then ends. After a resume the lesson waits on
-  // for a drop the father does not take (an open fault, in the README).
+  ASSERT_TRUE(RunUntil([&] { return Finished(); }, 150));
   EXPECT_EQ(restarts, 1);
+  EXPECT_EQ(Find<UIControl>()->dayUIOpenCount(), 1);
+  game.reset();
+  // The resumed run sends no level start.
+  EXPECT_EQ(TutorialEvents(),
+            (std::vector<std::string>{"StartTutorial:BaseActionTutorial", "StartLevel",
+                                      "TuitionDeath:1:BaseActionTutorial-1", "FinishTuition:BaseActionTutorial"}));
 }
 
 TEST_F(TutorialPlayTest, AnAppClosedAfterTheSpitLessonWasSavedResumesThere) {
@@ -305,8 +310,12 @@ TEST_F(TutorialPlayTest, AnAppClosedAfterTheSpitLessonWasSavedResumesThere) {
   ASSERT_TRUE(RunUntil([&] { return Running() && world() && world()->state() == GameStateEnum::Playing; }, 30));
   EXPECT_EQ(Lesson(), kSpit);
   ASSERT_TRUE(RunUntil([&] { return Said("tutorial/base/again"); }, 10));
-  // Not checked yet: that the resumed spit lesson then ends. The father, not yet walking
-  // after the reload, drops the spit request (an open fault, in the README).
+  ASSERT_TRUE(RunUntil([&] { return Finished(); }, 60));
+  game.reset();
+  auto saved = PreferenceStore::Open((dir / "save").string());
+  EXPECT_EQ(saved->GetString("TutorialStoreData", ""), R"({"_completeGuide":["BaseActionTutorial"]})");
+  // No resume point is left (the key may hold the record's version number).
+  EXPECT_EQ(saved->GetString("CacheTutorialStoreRecurIndex", ""), "");
 }
 
 TEST_F(TutorialPlayTest, WithEveryTutorialCompleteDayOnePlaysAsWithout) {

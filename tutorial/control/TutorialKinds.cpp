@@ -1,7 +1,9 @@
 #include "tutorial/control/TutorialKinds.h"
 
+#include "actors/father/Father.h"
 #include "actors/father/FatherGameControl.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "foundation/contracts/IGameProgress.h"
@@ -72,6 +74,9 @@ void BaseActionTutorial::RestartGuid() {
     if (auto* component = dynamic_cast<Component*>(director)) component->SetEnabled(false);
   level->startDirector = {};
   level->StartLevel();
+  // The skipped cut-scene would have got him up: a father left drinking never walks again.
+  if (FatherGameControl* f = father_.Get())
+    if (Father* dad = f->gameObject().GetComponent<Father>(); dad && dad->hasDrink) dad->OnStartGoHome();
   if (UIControl* ui = uiCtl_.Get()) {
     ui->EnablePlayUI();
     ui->HideStartUI();

@@ -48,6 +48,17 @@ TEST_F(StartDirectorTest, StartsOnTheStartCameraWithTheFatherDrinking) {
   EXPECT_EQ(father->goHomeCount, 0);
 }
 
+// A level that starts at once (a run resumed after a reload) plays the director before its
+// first Start: the start pose must not undo it.
+TEST_F(StartDirectorTest, APlayBeforeTheFirstStartKeepsTheFatherUpAndTheFollowCamera) {
+  director->fatherInitActionTime = 3;
+  director->Play();
+  Frames(2);
+  EXPECT_EQ(father->drinkCount, 0);
+  EXPECT_EQ(father->goHomeCount, 1);
+  EXPECT_EQ(Live(), followCam);
+}
+
 TEST_F(StartDirectorTest, PlayWaitsForTheBlendToTheFollowCamera) {
   director->fatherInitActionTime = 0.2f;
   Seconds(1);
