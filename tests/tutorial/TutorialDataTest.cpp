@@ -106,6 +106,11 @@ TEST(TutorialDataTest, EveryLineHasBothLanguagesAndEveryNamedObjectExists) {
   // What every level scene is built on, with its interface.
   EachNode(Read("prefabs/level/LevelRig.json"), collect);
   EachNode(Read("prefabs/ui/LevelUI.json"), collect);
+  // The rows and panels the interface's lists and screens make from their templates.
+  const std::filesystem::path ui = std::filesystem::path(test::AssetsDir()) / "prefabs" / "ui";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(ui))
+    if (entry.is_regular_file() && entry.path().extension() == ".json")
+      EachNode(Read(std::filesystem::relative(entry.path(), test::AssetsDir()).string()), collect);
   for (const auto& target : targets) EXPECT_TRUE(names.contains(target)) << target << " is in no scene";
 }
 
