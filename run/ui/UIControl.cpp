@@ -30,6 +30,8 @@ void UIControl::SetCollaborators(Handle<LevelControl> levelCtl, Handle<GameWorld
 
 void UIControl::OnCreated() {
   GameWorld* game = game_.Get();
+  // The run's controls and counters wait in the menu: the start cut-scene brings them in.
+  if (game && game->state() == GameStateEnum::StartMenu) SetPlayUIActive(false);
   if (game) gameEnd_ = game->onEndGameEvent.Subscribe([this](int d, bool v, bool f) { OnGameEndCB(d, v, f); });
   if (LevelControl* level = levelCtl_.Get()) {
     resurgence_ = level->onResurgenceEvent.Subscribe([this] { OnGameResurgenceCB(); });

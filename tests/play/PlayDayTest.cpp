@@ -54,6 +54,7 @@
 #include "run/daylevel/DayLevelMgr.h"
 #include "run/daylevel/LevelStore.h"
 #include "run/hud/GameBottleCapUI.h"
+#include "run/hud/PlayerControlUI.h"
 #include "run/stats/GameDataMgr.h"
 #include "run/ui/EndGameRewarUI.h"
 #include "run/ui/EndUI.h"
@@ -171,14 +172,16 @@ class PlayDayTest : public ::testing::Test {
   EndUI* endUI() { return Find<EndUI>(); }
 
   // Taps the start screen's button once the first level waits at the start menu.
+  bool AtStartMenu() {
+    return RunUntil(
+        [&] {
+          return Find<StartUI>() && Find<StartUI>()->gameObject().activeInHierarchy() && world() &&
+                 world()->state() == GameStateEnum::StartMenu;
+        },
+        30);
+  }
   bool TapStart() {
-    if (!RunUntil(
-            [&] {
-              return Find<StartUI>() && Find<StartUI>()->gameObject().activeInHierarchy() && world() &&
-                     world()->state() == GameStateEnum::StartMenu;
-            },
-            30))
-      return false;
+    if (!AtStartMenu()) return false;
     Frames(10);
     Tap(Find<StartUI>()->startBtn.Get()->gameObject());
     return RunUntil([&] { return world()->state() == GameStateEnum::Playing; }, 5);
@@ -512,7 +515,19 @@ TEST_F(PlayDayTest, DayOneCountsTheCapsTakenBanksThemOnceAndHandsOverTheRecords)
   Launch("", 1);
   Input* input = engine().GetService<Input>();
   ASSERT_NE(input, nullptr);
+  // The counter and the controls belong to the run: the menu shows neither.
+  auto runUiShown = [&] {
+    auto* counter = engine().FindObjectOfType<GameBottleCapUI>(true);
+    auto* controls = engine().FindObjectOfType<PlayerControlUI>(true);
+    EXPECT_TRUE(counter && controls);
+    return std::pair{counter && counter->gameObject().activeInHierarchy(),
+                     controls && controls->gameObject().activeInHierarchy()};
+  };
+  ASSERT_TRUE(AtStartMenu());
+  Frames(2);
+  EXPECT_EQ(runUiShown(), std::pair(false, false));
   ASSERT_TRUE(TapStart());
+  EXPECT_EQ(runUiShown(), std::pair(true, true));
   ChildPilot pilot;
   int taken = 0;
   Handle<ChildGameControl> watched;
@@ -535,7 +550,7 @@ TEST_F(PlayDayTest, DayOneCountsTheCapsTakenBanksThemOnceAndHandsOverTheRecords)
   ASSERT_TRUE(RunUntil([&] { return Count("end 1 victory") == 1 || Count("end 1 defeat") == 1; }, 300, each));
   ASSERT_EQ(Count("end 1 victory"), 1) << ::testing::PrintToString(trace);
   auto* coins = engine().FindObjectOfType<CoinManager>();
-  auto* counter = engine().FindObjectOfType<GameBottleCapUI>();
+  auto* counter = engine().FindObjectOfType<GameBottleCapUI>(true);  // hidden with the run's controls
   ASSERT_NE(coins, nullptr);
   ASSERT_TRUE(counter && counter->text());
   EXPECT_GT(taken, 0) << "the pilot took no cap on the whole day";
