@@ -39,6 +39,7 @@
 #include "tests/play/ChildPilot.h"
 #include "tests/support/TestAssets.h"
 #include "tutorial/record/TutorialMgr.h"
+#include "tutorial/effect/RectMask.h"
 
 namespace hw {
 namespace {
@@ -55,17 +56,39 @@ class StoreBagPlayTest : public ::testing::Test {
     dir = std::filesystem::temp_directory_path() / ("hw-storebag-play-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+  }
+  // A save with these caps, these lessons done and these functions open.
+  void Seed(int caps, const std::string& doneLessons, const std::vector<GameProgressFunctionEnum>& functions) {
     auto save = PreferenceStore::Open((dir / "save").string());
     LocalStore::SetStore(save);
     LocalStore::SetInt(GameUpgrade::kVersionKey, GameUpgrade::kCurrentVersion);
-    LocalStore::SetInt(CoinManager::kSumCoinKey, 1000);
-    LocalStore::SetString(TutorialMgr::kStoreKey,
-                          R"({"_completeGuide":["BaseActionTutorial","GrandmaShopTutorial","PlaneTutorial",)"
-                          R"("BoomTutorial","EquipShopTutorial","BagTutorial","GhostStreetStory"]})");
-    LocalStore::SetList<GameProgressFunctionEnum>(
-        GameProgressMgr::Store::kFunctionKey,
-        {GameProgressFunctionEnum::EquipShop, GameProgressFunctionEnum::Bag, GameProgressFunctionEnum::Plane});
+    LocalStore::SetInt(CoinManager::kSumCoinKey, caps);
+    LocalStore::SetString(TutorialMgr::kStoreKey, R"({"_completeGuide":[)" + doneLessons + "]}");
+    LocalStore::SetList<GameProgressFunctionEnum>(GameProgressMgr::Store::kFunctionKey, functions);
     LocalStore::SetStore(nullptr);
+  }
+  static constexpr const char* kRoadLessons =
+      R"("BaseActionTutorial","GrandmaShopTutorial","PlaneTutorial","BoomTutorial","GhostStreetStory")";
+  void Launch(std::uint32_t seed) {
+    app::AppOptions o;
+    o.headless = true;
+    o.seed = seed;
+    o.assetsDir = test::AssetsDir();
+    o.dataDir = (dir / "save").string();
+    o.logLevel = "warn";
+    game = std::make_unique<app::GameApp>(o);
+    ASSERT_TRUE(game->Init());
+  }
+  GameWorld* world() { return engine().FindObjectOfType<GameWorld>(); }
+  bool AtStartMenu() {
+    bool at = RunUntil(
+        [&] {
+          return Up(Find<StartUI>() ? &Find<StartUI>()->gameObject() : nullptr) && world() &&
+                 world()->state() == GameStateEnum::StartMenu;
+        },
+        30);
+    Frames(10);
+    return at;
   }
   void TearDown() override {
     game.reset();
@@ -126,22 +149,11 @@ class StoreBagPlayTest : public ::testing::Test {
 };
 
 TEST_F(StoreBagPlayTest, BuyWearPlayDayOneAndTakeTheReward) {
-  app::AppOptions o;
-  o.headless = true;
-  o.seed = 1;
-  o.assetsDir = test::AssetsDir();
-  o.dataDir = (dir / "save").string();
-  o.logLevel = "warn";
-  game = std::make_unique<app::GameApp>(o);
-  ASSERT_TRUE(game->Init());
-  auto world = [&] { return engine().FindObjectOfType<GameWorld>(); };
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        return Up(Find<StartUI>() ? &Find<StartUI>()->gameObject() : nullptr) && world() &&
-               world()->state() == GameStateEnum::StartMenu;
-      },
-      30));
-  Frames(10);
+  Seed(1000, std::string(kRoadLessons) + R"(,"EquipShopTutorial","BagTutorial")",
+       {GameProgressFunctionEnum::EquipShop, GameProgressFunctionEnum::Bag, GameProgressFunctionEnum::Plane});
+  Launch(1);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(AtStartMenu());
 
   // The store, on its equipment tab: buy the first row.
   OpenMenuFor(Find<MenuUI>()->shopBtn);
@@ -238,6 +250,97 @@ TEST_F(StoreBagPlayTest, BuyWearPlayDayOneAndTakeTheReward) {
   EXPECT_TRUE(met[DirectoryEnum::Child]);
   EXPECT_TRUE(met[DirectoryEnum::Father]);
   EXPECT_GT(std::count_if(met.begin(), met.end(), [](const auto& m) { return m.second; }), 2) << "no kind met";
+}
+
+// A player who has won day 1 is led by the hand: the menu, the store, the free item, the
+// store's close, the bag and the item worn. The tests tap only where the hand points; the
+// masks let nothing else through.
+class MenuLessonsPlayTest : public StoreBagPlayTest {
+ protected:
+  void SetUp() override {
+    StoreBagPlayTest::SetUp();
+    Seed(0, kRoadLessons, {GameProgressFunctionEnum::EquipShop, GameProgressFunctionEnum::Plane});
+  }
+  bool Done(const char* lesson) {
+    return LocalStore::GetString(TutorialMgr::kStoreKey, "").find('"' + std::string(lesson) + '"') !=
+           std::string::npos;
+  }
+  GameObject* Hand() {
+    for (const char* name : {"EquipHand", "BagHand"})
+      if (GameObject* g = engine().Find(name); Up(g)) return g;
+    return nullptr;
+  }
+  // Taps where the hand points, once its hole has closed in, until `enough` or `most` taps.
+  int FollowTheHand(int most, const std::function<bool()>& enough) {
+    int taps = 0;
+    for (; taps < most && !enough(); ++taps) {
+      GameObject* at = nullptr;
+      if (!RunUntil([&] { return (at = Hand()) != nullptr || enough(); }, 5) || !at) break;
+      // Till the hole lands the mask holds every tap.
+      auto* mask = engine().FindObjectOfType<RectMask>();
+      EXPECT_TRUE(RunUntil([&] { return mask && mask->hasFinish; }, 3)) << "the hole never landed";
+      if (!(at = Hand())) break;
+      Rect hole = mask->frame()->ScreenRect();
+      Rect hand = at->GetComponent<RectTransform>()->ScreenRect();
+      const Vec2 point{hand.x + hand.width / 2, hand.y + hand.height / 2};
+      EXPECT_TRUE(point.x > hole.x && point.x < hole.x + hole.width && point.y > hole.y &&
+                  point.y < hole.y + hole.height)
+          << "tap " << taps << ": the hand points outside the hole";
+      Handle<GameObject> tapped = at->GetHandle();
+      Tap(*at);
+      // The hand goes once the step is done: a closing screen takes its clip's length.
+      RunUntil([&] { return !Up(tapped.Get()); }, 2);
+    }
+    return taps;
+  }
+  void ExpectTheItemWornAndTheMenuBack() {
+    EXPECT_EQ(Hand(), nullptr);
+    EXPECT_EQ(LocalStore::GetInt(CoinManager::kSumCoinKey, -1), 0) << "the lesson's item is free";
+    EXPECT_NE(LocalStore::GetString(Repository::kStoreKey, "").find("Banana"), std::string::npos);
+    EXPECT_NE(LocalStore::GetString("ChildEquipStore1", "").find("Banana"), std::string::npos) << "worn";
+    // The lessons over, the bag closes as any screen does and the start screen is back.
+    auto* bag = Find<RepositoryUI>();
+    ASSERT_TRUE(Up(&bag->gameObject()));
+    Tap(bag->closeBtn);
+    EXPECT_TRUE(RunUntil([&] { return !Up(&bag->gameObject()) && Up(&Find<StartUI>()->gameObject()); }, 2));
+  }
+};
+
+TEST_F(MenuLessonsPlayTest, TheStoreAndBagLessonsLeadThePlayerToBuyAndWear) {
+  Launch(1);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(AtStartMenu());
+  auto both = [&] { return Done("EquipShopTutorial") && Done("BagTutorial"); };
+  EXPECT_EQ(FollowTheHand(10, both), 6) << "the arrow, the store, buy, close, the bag, the item";
+  EXPECT_TRUE(both());
+  ExpectTheItemWornAndTheMenuBack();
+}
+
+// The app closed between the purchase and the bag: the bag lesson resumes from a closed menu.
+TEST_F(MenuLessonsPlayTest, ClosedBeforeTheBagTheBagLessonResumesFromTheMenu) {
+  Launch(1);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(AtStartMenu());
+  ASSERT_EQ(FollowTheHand(4, [] { return false; }), 4) << "the arrow, the store, buy, close";
+  ASSERT_TRUE(Done("EquipShopTutorial"));
+  ASSERT_FALSE(Done("BagTutorial"));
+  game.reset();
+
+  Launch(2);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(AtStartMenu());
+  EXPECT_EQ(FollowTheHand(10, [&] { return Done("BagTutorial"); }), 3) << "the arrow, the bag, the item";
+  EXPECT_TRUE(Done("BagTutorial"));
+  ExpectTheItemWornAndTheMenuBack();
+  game.reset();
+
+  // Done is done: the next launch leads nowhere.
+  Launch(3);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(AtStartMenu());
+  Frames(60);
+  EXPECT_EQ(Hand(), nullptr);
+  EXPECT_EQ(engine().FindObjectOfType<RectMask>(), nullptr);
 }
 
 }  // namespace
