@@ -30,8 +30,6 @@ void UIControl::SetCollaborators(Handle<LevelControl> levelCtl, Handle<GameWorld
 
 void UIControl::OnCreated() {
   GameWorld* game = game_.Get();
-  // The run's controls and counters wait in the menu: the start cut-scene brings them in.
-  if (game && game->state() == GameStateEnum::StartMenu) SetPlayUIActive(false);
   if (game) gameEnd_ = game->onEndGameEvent.Subscribe([this](int d, bool v, bool f) { OnGameEndCB(d, v, f); });
   if (LevelControl* level = levelCtl_.Get()) {
     resurgence_ = level->onResurgenceEvent.Subscribe([this] { OnGameResurgenceCB(); });
@@ -54,6 +52,15 @@ void UIControl::OnCreated() {
     b->onClick.AddListener([h = GetHandle<UIControl>()] {
       if (UIControl* ui = h.Get()) ui->OpenPauseUI();
     });
+}
+
+void UIControl::Update() {
+  if (menuControlsHidden_) return;
+  menuControlsHidden_ = true;
+  // The run's controls and counters wait in the menu: the start cut-scene brings them in.
+  // Hidden after the first starts, so the widgets under them have made their subscriptions.
+  GameWorld* game = game_.Get();
+  if (game && game->state() == GameStateEnum::StartMenu) SetPlayUIActive(false);
 }
 
 void UIControl::SwitchCamera(CameraType type) {

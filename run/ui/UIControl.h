@@ -89,6 +89,7 @@ class UIControl : public BaseUI {
 
  protected:
   void OnCreated() override;
+  void Update() override;
 
  private:
   void SwitchCamera(CameraType type);
@@ -101,6 +102,7 @@ class UIControl : public BaseUI {
   Handle<GameWorld> game_;
   Handle<CameraControl> cameraCtl_;
   bool inShop_ = false;
+  bool menuControlsHidden_ = false;
   int dayUIOpenCount_ = 0;
   int npcUIOpenCount_ = 0;
   ScopedConnection gameEnd_;

@@ -515,19 +515,21 @@ TEST_F(PlayDayTest, DayOneCountsTheCapsTakenBanksThemOnceAndHandsOverTheRecords)
   Launch("", 1);
   Input* input = engine().GetService<Input>();
   ASSERT_NE(input, nullptr);
-  // The counter and the controls belong to the run: the menu shows neither.
+  // The counter, the controls and the pause button belong to the run: the menu shows none.
   auto runUiShown = [&] {
     auto* counter = engine().FindObjectOfType<GameBottleCapUI>(true);
     auto* controls = engine().FindObjectOfType<PlayerControlUI>(true);
-    EXPECT_TRUE(counter && controls);
-    return std::pair{counter && counter->gameObject().activeInHierarchy(),
-                     controls && controls->gameObject().activeInHierarchy()};
+    auto* ui = engine().FindObjectOfType<UIControl>(true);
+    EXPECT_TRUE(counter && controls && ui && ui->pausBtn.Get());
+    auto up = [](const Component* c) { return c && c->gameObject().activeInHierarchy(); };
+    return std::vector<bool>{up(counter), up(controls), ui && up(ui->pausBtn.Get())};
   };
   ASSERT_TRUE(AtStartMenu());
   Frames(2);
-  EXPECT_EQ(runUiShown(), std::pair(false, false));
+  EXPECT_EQ(runUiShown(), std::vector<bool>(3, false));
   ASSERT_TRUE(TapStart());
-  EXPECT_EQ(runUiShown(), std::pair(true, true));
+  Frames(2);
+  EXPECT_EQ(runUiShown(), std::vector<bool>(3, true));
   ChildPilot pilot;
   int taken = 0;
   Handle<ChildGameControl> watched;
