@@ -38,8 +38,8 @@
 #include "run/world/GameWorld.h"
 #include "tests/play/ChildPilot.h"
 #include "tests/support/TestAssets.h"
-#include "tutorial/record/TutorialMgr.h"
 #include "tutorial/effect/RectMask.h"
+#include "tutorial/record/TutorialMgr.h"
 
 namespace hw {
 namespace {
@@ -262,8 +262,7 @@ class MenuLessonsPlayTest : public StoreBagPlayTest {
     Seed(0, kRoadLessons, {GameProgressFunctionEnum::EquipShop, GameProgressFunctionEnum::Plane});
   }
   bool Done(const char* lesson) {
-    return LocalStore::GetString(TutorialMgr::kStoreKey, "").find('"' + std::string(lesson) + '"') !=
-           std::string::npos;
+    return LocalStore::GetString(TutorialMgr::kStoreKey, "").find('"' + std::string(lesson) + '"') != std::string::npos;
   }
   GameObject* Hand() {
     for (const char* name : {"EquipHand", "BagHand"})
