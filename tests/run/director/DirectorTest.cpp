@@ -148,6 +148,26 @@ TEST_F(ShopDirectorTest, EnterAndLeaveWaitForTheirBlendsAndReturnToThePreviousCa
   EXPECT_TRUE(controls->activeSelf());
 }
 
+TEST_F(ShopDirectorTest, LeavingAfterTheRememberedCameraHasGoneReturnsToTheRoadView) {
+  control->ChangeCamera(childCam);
+  Seconds(1);
+  level->EnterShop();
+  Seconds(kBlend + 0.1);
+  engine.DestroyImmediate(&childCam->gameObject());
+
+  int finished = 0;
+  ScopedConnection c = level->onLeaveShopFinishEvent.Subscribe([&] { ++finished; });
+  level->LeaveShop();
+  EXPECT_EQ(Live(), followCam);
+  Seconds(kBlend - 0.1);
+  EXPECT_EQ(finished, 0);
+  Seconds(0.2);
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(Settled(followCam));
+  EXPECT_TRUE(tip->activeSelf());
+  EXPECT_TRUE(controls->activeSelf());
+}
+
 class EndLevelDirectorTest : public DirectorFixture {
  protected:
   void SetUp() override {
