@@ -197,6 +197,12 @@ void TutorialControl::RunPending() {
   if (!kind) return;
   kind->Init(tutorialIndex_);
   if (pending == Pending::Resume) {
+    // A road lesson resumed in the start menu waits for the player's start, as a fresh one
+    // does: its restart list would otherwise play over the menu.
+    if (kind->enableByLevel() && InMenu()) {
+      resumeAtLevelStart_ = true;
+      return;
+    }
     RestartGuide();
   } else if (kind->autoStart()) {
     StartGuide();
@@ -250,7 +256,7 @@ void TutorialControl::OnEndLevelEventCB(bool) {
   if (!curTutorialName_ || restarting_) return;
   restarting_ = true;
   // Before the first start nothing has played yet: the scene to replay is the chosen one.
-  int failed = pending_ == Pending::None ? tutorialIndex_ - 1 : tutorialIndex_;
+  int failed = pending_ == Pending::None && !resumeAtLevelStart_ ? tutorialIndex_ - 1 : tutorialIndex_;
   failed = std::max(0, failed);
   if (userAnalyse_) userAnalyse_->FailTuotion(*curTutorialName_, failed);
   if (mgr_) mgr_->SaveRecurIndex(*curTutorialName_, failed, true);
@@ -258,6 +264,10 @@ void TutorialControl::OnEndLevelEventCB(bool) {
 }
 
 void TutorialControl::OnPendingStartLevelCB() {
+  if (std::exchange(resumeAtLevelStart_, false)) {
+    RestartGuide();
+    return;
+  }
   if (curTutorialName_) return;
   GameSetting* setting = gameSetting_.Get();
   if (setting && !setting->enableTutorial) return;

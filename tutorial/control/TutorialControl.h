@@ -90,6 +90,8 @@ class TutorialControl : public Component, public IInitializable {
   std::set<std::string> completedHere_;
   // Chosen or resumed before the first start; played there.
   Pending pending_ = Pending::None;
+  // Resumed in the start menu: the restart list plays when the level starts.
+  bool resumeAtLevelStart_ = false;
   bool restarting_ = false;
 
   ScopedConnection directorComplete_;

@@ -119,6 +119,34 @@ TEST(ShopDataTest, TunnelShopNamesOnlyWhatExists) {
   EXPECT_TRUE(std::filesystem::exists(AssetsDir() + "/skeletons/Apo.json"));
 }
 
+// The tip control makes each arrow under its anchor at the anchor's own local x: only an
+// anchor at x 0 puts the arrow over the shelf or the TV it names.
+TEST(ShopDataTest, TheShopsTipArrowsHangFromAnchorsAtTheirOwnOrigin) {
+  const auto scene = ReadJson("scenes/Tunnel.json");
+  ASSERT_TRUE(scene.is_object());
+  std::map<std::string, nlohmann::json> nodes;
+  std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& n,
+                                                                            const std::string& prefix) {
+    const std::string path = prefix.empty() ? n.value("name", "") : prefix + "/" + n.value("name", "");
+    nodes[path] = n;
+    for (const auto& ch : n.value("children", nlohmann::json::array())) walk(ch, path);
+  };
+  for (const auto& o : scene["objects"]) walk(o, "");
+  std::vector<std::string> anchors;
+  for (const auto& [path, n] : nodes)
+    for (const auto& c : n.value("components", nlohmann::json::array()))
+      if (c.value("type", "") == "GrandmaShopTipControl") {
+        for (const auto& g : c["goods"]) anchors.push_back(g.get<std::string>());
+        anchors.push_back(c.value("tv", ""));
+      }
+  ASSERT_EQ(anchors.size(), 4u);
+  for (const auto& a : anchors) {
+    ASSERT_TRUE(nodes.contains(a)) << a;
+    const auto position = nodes[a].value("position", nlohmann::json::array({0, 0, 0}));
+    EXPECT_EQ(position[0].get<float>(), 0.0f) << a;
+  }
+}
+
 // The child's trigger on the road and on the shop's floor (2 up, at 0.7 scale) against the
 // shop's triggers: the door answers the entrance query 5 above him on the road, and the
 // shelves, the TV and the exit answer him only on the floor, so walking the road past the

@@ -170,6 +170,11 @@ TEST_F(TutorialControlTest, ALevelEndInSceneTwoResumesThereAfterTheRestartThenPl
   EXPECT_EQ(*control->curTutorialName(), "First");  // running at once
   EXPECT_TRUE(Lines(from).empty());                 // but nothing plays before the first start
   Frames(1);
+  // The restarted day waits in the menu: the restart list plays when the player starts it.
+  EXPECT_THAT(Lines(from), ElementsAre("init:First:1"));
+  Frames(3);
+  EXPECT_THAT(Lines(from), ElementsAre("init:First:1"));
+  level()->StartLevel();
   EXPECT_THAT(Lines(from), ElementsAre("init:First:1", "run:ContinueGame", "run:ResetFatherDropCount",
                                        "run:WaitStartGame", "complete:First", "FinishTuition:First"));
   EXPECT_FALSE(mgr->recurTutorial().has_value());
