@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -18,14 +16,9 @@
 #include "actors/child/ChildGameControl.h"
 #include "actors/entity/BigCarBattleMgr.h"
 #include "actors/father/FatherGameControl.h"
-#include "app/lib/GameApp.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/core/Engine.h"
-#include "engine/data/PreferenceStore.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Slider.h"
-#include "foundation/boot/GameUpgrade.h"
 #include "foundation/factory/PrefabPool.h"
 #include "run/bigcar/BigCarBattleUI.h"
 #include "run/bigcar/BigCarWarnUI.h"
@@ -38,6 +31,7 @@
 #include "run/hud/SupportJudgeUI.h"
 #include "run/hud/WalkProgressControl.h"
 #include "tests/play/ChildPilot.h"
+#include "tests/support/PlayFixture.h"
 #include "tests/support/TestAssets.h"
 
 namespace hw {
@@ -73,21 +67,13 @@ void LinkAssets(const fs::path& from, const fs::path& to, const fs::path& rel,
 
 // Day one, headless, with the day's tuning set changed and the tutorials done, driven by
 // the keys: the pilot plays the road, the test takes over for what it checks.
-class BigMovesPlayTest : public ::testing::Test {
+class BigMovesPlayTest : public test::PlayFixture {
  protected:
-  fs::path dir;
-  std::unique_ptr<app::GameApp> game;
   ChildPilot pilot;
 
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::temp_directory_path() / (std::string("hw-play-moves-") + info->name() + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    MakeDir("hw-play-moves-" + TestName());
     fs::create_directories(dir / "assets");
-  }
-  void TearDown() override {
-    game.reset();
-    fs::remove_all(dir);
   }
 
   // Day one plays the easy set: its event record, changed by patch.
@@ -96,39 +82,10 @@ class BigMovesPlayTest : public ::testing::Test {
     nlohmann::json easy = nlohmann::json::parse(Read(assets / "data/difficulty/Easy.json"));
     patch(easy["eventConfig"]);
     LinkAssets(assets, dir / "assets", "", {{"data/difficulty/Easy.json", easy.dump(2)}});
-    {
-      auto save = PreferenceStore::Open((dir / "save").string());
-      save->SetInt(GameUpgrade::kVersionKey, GameUpgrade::kCurrentVersion);  // else it is reset as old
-      save->SetString("TutorialStoreData",
-                      R"({"_completeGuide":["BaseActionTutorial","GrandmaShopTutorial","PlaneTutorial",)"
-                      R"("BoomTutorial","EquipShopTutorial","BagTutorial","GhostStreetStory"]})");
-    }
-    app::AppOptions o;
-    o.headless = true;
-    o.seed = seed;
+    OpenSave()->SetString("TutorialStoreData", test::EveryLessonDone());
+    app::AppOptions o = Options("5 press Space\n5.1 release Space\n", seed);
     o.assetsDir = (dir / "assets").string();
-    o.dataDir = (dir / "save").string();
-    o.logLevel = "warn";
-    o.inputScript = (dir / "input.txt").string();
-    std::ofstream(o.inputScript) << "5 press Space\n5.1 release Space\n";
-    game = std::make_unique<app::GameApp>(o);
-    ASSERT_TRUE(game->Init());
-  }
-  Engine& engine() { return game->engine(); }
-  Input& input() { return *engine().GetService<Input>(); }
-  double now() { return engine().time().time(); }
-  template <class T>
-  T* Find() {
-    return engine().FindObjectOfType<T>(true);
-  }
-  bool RunUntil(const std::function<bool()>& done, double maxSeconds, const std::function<void()>& each = {}) {
-    double end = now() + maxSeconds;
-    while (now() < end) {
-      if (each) each();
-      engine().Step();
-      if (done()) return true;
-    }
-    return false;
+    Open(o);
   }
   void Drive() { pilot.Drive(engine(), input()); }
 

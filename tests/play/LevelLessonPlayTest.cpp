@@ -1,21 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 
-#include "app/lib/GameApp.h"
 #include "engine/core/Engine.h"
 #include "engine/data/PreferenceStore.h"
 #include "engine/input/Input.h"
-#include "foundation/boot/GameUpgrade.h"
-#include "foundation/store/CacheStore.h"
 #include "run/bomb/BoomManager.h"
 #include "run/daylevel/DayLevelMgr.h"
 #include "run/world/GameWorld.h"
 #include "tests/play/ChildPilot.h"
-#include "tests/support/TestAssets.h"
+#include "tests/support/PlayFixture.h"
 #include "tutorial/control/TutorialControl.h"
 
 namespace hw {
@@ -25,34 +20,20 @@ namespace {
 // tutorials done. Day 2 opens with the bomb lesson, whose bombs never run out while a nest of
 // cars comes; a player who keeps bombing clears the road, the lesson is saved complete and the
 // bombs are counted again.
-class LevelLessonPlayTest : public ::testing::Test {
+class LevelLessonPlayTest : public test::PlayFixture {
  protected:
-  std::filesystem::path dir;
-  std::unique_ptr<app::GameApp> game;
-
   void SetUp() override { Seed(2); }
   void Seed(int day) {
-    CacheStore::DeleteAll();
+    ClearCache();
     // One folder per test: ctest runs them side by side.
-    dir = std::filesystem::temp_directory_path() /
-          (std::string("hw-play-lesson-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "save");
-    auto store = PreferenceStore::Open((dir / "save").string());
+    MakeDir("hw-play-lesson-" + TestName());
+    auto store = OpenSave();
     ASSERT_TRUE(store);
-    store->SetInt(GameUpgrade::kVersionKey, GameUpgrade::kCurrentVersion);
     store->SetInt(DayLevelMgr::kDayCountKey, day);
     store->SetInt(DayLevelMgr::kChosenDayKey, day);
-    store->SetString("TutorialStoreData", R"({"_completeGuide":["BaseActionTutorial","GrandmaShopTutorial",)"
-                                          R"("PlaneTutorial","EquipShopTutorial","BagTutorial"]})");
+    store->SetString("TutorialStoreData", test::LessonsDone({"BaseActionTutorial", "GrandmaShopTutorial",
+                                                             "PlaneTutorial", "EquipShopTutorial", "BagTutorial"}));
   }
-  void TearDown() override {
-    game.reset();
-    CacheStore::DeleteAll();
-    std::filesystem::remove_all(dir);
-  }
-  Engine& engine() { return game->engine(); }
-  GameWorld* world() { return engine().FindObjectOfType<GameWorld>(); }
   TutorialControl* control() { return engine().FindObjectOfType<TutorialControl>(); }
   BoomManager* bombs() { return engine().FindObjectOfType<BoomManager>(true); }
   bool Running(const char* tutorial = "BoomTutorial") {
@@ -60,33 +41,19 @@ class LevelLessonPlayTest : public ::testing::Test {
     return c && c->curTutorialName() == std::optional<std::string>(tutorial);
   }
   void Launch() {
-    app::AppOptions o;
-    o.headless = true;
-    o.seed = 5;
-    o.assetsDir = test::AssetsDir();
-    o.dataDir = (dir / "save").string();
+    app::AppOptions o = Options("# pressed by the test\n", 5);
     o.logLevel = "error";
-    o.inputScript = (dir / "input.txt").string();
-    std::ofstream(o.inputScript) << "# pressed by the test\n";
-    game = std::make_unique<app::GameApp>(o);
-    ASSERT_TRUE(game->Init());
+    Open(o);
   }
   // Space starts the chosen day from the start menu; true once the tutorial runs.
   bool StartDayUntil(const char* tutorial) {
-    Input* input = engine().GetService<Input>();
-    double lastPress = 4;
-    double deadline = engine().time().time() + 60;
-    while (engine().time().time() < deadline && !Running(tutorial)) {
-      const double now = engine().time().time();
-      if (world() && world()->state() == GameStateEnum::StartMenu && now - lastPress > 1) {
-        input->QueueKey("Space", true);
-        lastPress = now;
-      } else if (now - lastPress > 0.1) {
-        input->QueueKey("Space", false);
-      }
+    test::KeyRepeat start("Space", 1, 4);
+    double deadline = now() + 60;
+    while (now() < deadline && !Running(tutorial)) {
+      start.Frame(input(), now(), world() && world()->state() == GameStateEnum::StartMenu);
       engine().Step();
     }
-    input->QueueKey("Space", false);
+    input().QueueKey("Space", false);
     return Running(tutorial);
   }
 };
@@ -110,16 +77,11 @@ TEST_F(LevelLessonPlayTest, DayTwoOpensWithEndlessBombsUntilTheNestIsCleared) {
     ++bombsUsed;
     leftAfterUse = left;
   });
-  double lastBomb = now();
+  test::KeyRepeat bomb("L", 1, now());
   double deadline = now() + 90;
   while (now() < deadline && Running()) {
     pilot.Drive(engine(), *input);
-    if (now() - lastBomb > 1) {
-      input->QueueKey("L", true);
-      lastBomb = now();
-    } else if (now() - lastBomb > 0.1) {
-      input->QueueKey("L", false);
-    }
+    bomb.Frame(*input, now());
     engine().Step();
     // A bomb that left one or none is followed by a full stock in the same frame.
     if (leftAfterUse <= 1 && bombs()->boomNum() == BoomManager::kMaxBoom) ++refills;
@@ -139,12 +101,7 @@ TEST_F(LevelLessonPlayTest, DayTwoOpensWithEndlessBombsUntilTheNestIsCleared) {
   bool refilled = false;
   deadline = now() + 8;
   while (now() < deadline && bombs()->boomNum() > 0) {
-    if (now() - lastBomb > 1) {
-      input->QueueKey("L", true);
-      lastBomb = now();
-    } else if (now() - lastBomb > 0.1) {
-      input->QueueKey("L", false);
-    }
+    bomb.Frame(*input, now());
     engine().Step();
     if (leftAfterUse <= 1 && bombs()->boomNum() == BoomManager::kMaxBoom) refilled = true;
     leftAfterUse = BoomManager::kMaxBoom;

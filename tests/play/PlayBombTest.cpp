@@ -1,67 +1,27 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "actors/child/ChildGameControl.h"
 #include "actors/entity/CommonCar.h"
 #include "actors/father/FatherGameControl.h"
-#include "app/lib/GameApp.h"
-#include "engine/core/Engine.h"
-#include "engine/input/Input.h"
 #include "run/bomb/BoomManager.h"
 #include "tests/play/ChildPilot.h"
-#include "tests/play/TutorialsDone.h"
-#include "tests/support/TestAssets.h"
+#include "tests/support/PlayFixture.h"
 
 namespace hw {
 namespace {
 
 // Day one through the app, headless: the pilot kicks until a bomb is held, then the bomb key.
-class PlayBombTest : public ::testing::Test {
+class PlayBombTest : public test::PlayFixture {
  protected:
-  std::filesystem::path dir;
-  std::unique_ptr<app::GameApp> game;
-
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("hw-play-bomb-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override {
-    game.reset();
-    std::filesystem::remove_all(dir);
-  }
+  void SetUp() override { MakeDir("hw-play-bomb"); }
   void Launch(const std::string& script, std::uint64_t seed) {
-    app::AppOptions o;
-    o.headless = true;
-    o.seed = seed;
-    o.assetsDir = test::AssetsDir();
-    o.dataDir = (dir / "save").string();
-    o.logLevel = "warn";
-    o.inputScript = (dir / "input.txt").string();
-    std::ofstream(o.inputScript) << script;
+    app::AppOptions o = Options(script, seed);
     // A new player's first lesson holds the road back; this play is about the bombs.
-    test::SeedTutorialsDone(dir / "save");
-    game = std::make_unique<app::GameApp>(o);
-    ASSERT_TRUE(game->Init());
-  }
-  Engine& engine() { return game->engine(); }
-  double now() { return engine().time().time(); }
-  bool RunUntil(const std::function<bool()>& done, double maxSeconds, const std::function<void()>& each = {}) {
-    double end = now() + maxSeconds;
-    while (now() < end) {
-      if (each) each();
-      engine().Step();
-      if (done()) return true;
-    }
-    return false;
+    SeedTutorialsDone();
+    Open(o);
   }
 };
 

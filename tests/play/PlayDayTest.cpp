@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -36,9 +35,7 @@
 #include "engine/platform/CrashReporterStandIn.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/boot/GameUpgrade.h"
 #include "foundation/contracts/IAchievementMgr.h"
 #include "foundation/store/LocalStore.h"
 #include "foundation/types/GameTypes.h"
@@ -63,60 +60,32 @@
 #include "run/ui/UIControl.h"
 #include "run/world/GameWorld.h"
 #include "tests/play/ChildPilot.h"
-#include "tests/play/TutorialsDone.h"
 #include "tests/run/world/RunFakes.h"
-#include "tests/support/TestAssets.h"
+#include "tests/support/PlayFixture.h"
 
 namespace hw {
 namespace {
 
 // The whole game through the app, headless, on a save folder of its own.
-class PlayDayTest : public ::testing::Test {
+class PlayDayTest : public test::PlayFixture {
  protected:
-  std::filesystem::path dir;
-  std::unique_ptr<app::GameApp> game;
   std::vector<std::string> trace;
   Handle<GameWorld> tracedWorld;
   ConnectionBag connections;
+  // The seed of the plays that name none.
+  static constexpr std::uint64_t kSeed = 7;
 
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    // The process id keeps two checkouts running this test at once out of each other's save.
-    dir = std::filesystem::temp_directory_path() /
-          (std::string("hw-play-") + info->name() + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
+  void SetUp() override { MakeDir("hw-play-" + TestName()); }
   void TearDown() override {
     childConnections.Clear();
     connections.Clear();
-    game.reset();
-    std::filesystem::remove_all(dir);
+    PlayFixture::TearDown();
   }
 
-  app::AppOptions Options(const std::string& script, std::uint64_t seed = 7) {
-    app::AppOptions o;
-    o.headless = true;
-    o.seed = seed;
-    o.assetsDir = test::AssetsDir();
-    o.dataDir = (dir / "save").string();
-    o.logLevel = "warn";
-    if (!script.empty()) {
-      o.inputScript = (dir / "input.txt").string();
-      std::ofstream(o.inputScript) << script;
-    }
-    return o;
+  void Launch(const std::string& script, std::uint64_t seed = kSeed) {
+    SeedTutorialsDone();
+    Open(Options(script, seed));
   }
-
-  void Launch(const std::string& script, std::uint64_t seed = 7) {
-    test::SeedTutorialsDone(dir / "save");
-    game = std::make_unique<app::GameApp>(Options(script, seed));
-    ASSERT_TRUE(game->Init());
-  }
-
-  Engine& engine() { return game->engine(); }
-  GameWorld* world() { return engine().FindObjectOfType<GameWorld>(); }
-  double now() { return engine().time().time(); }
 
   // Follows the world's events; "SystemScene" makes a new world at each restart.
   void TraceWorld() {
@@ -136,58 +105,29 @@ class PlayDayTest : public ::testing::Test {
         w->onRestartGameEvnet.Subscribe([this](int day) { trace.push_back("restart " + std::to_string(day)); });
   }
 
-  void Frame(const std::function<void()>& each = {}) {
+  void Frame() override {
     engine().Step();
     TraceWorld();
-    if (each) each();
   }
-
-  // Frames until the condition holds; false when maxSeconds of game time pass first.
+  // Frames until the condition holds, `each` after every frame (the world's events traced
+  // first); false when maxSeconds of game time pass first.
   bool RunUntil(const std::function<bool()>& done, double maxSeconds, const std::function<void()>& each = {}) {
-    double end = now() + maxSeconds;
-    while (now() < end) {
-      Frame(each);
-      if (done()) return true;
-    }
-    return false;
+    return PlayFixture::RunUntil(
+        [&] {
+          if (each) each();
+          return done();
+        },
+        maxSeconds);
   }
 
-  // A tap (down and up) at the middle of a widget, as a finger or the mouse gives it.
-  void Tap(GameObject& widget) {
-    auto* rect = widget.GetComponent<RectTransform>();
-    ASSERT_NE(rect, nullptr) << widget.name();
-    Rect r = rect->ScreenRect();
-    Vec2 at{r.x + r.width / 2, r.y + r.height / 2};
-    Input* input = engine().GetService<Input>();
-    input->QueuePointer(kTapPointer, PointerPhase::Down, at);
-    input->QueuePointer(kTapPointer, PointerPhase::Up, at);
-  }
-  static constexpr int kTapPointer = 7;
-
-  template <class T>
-  T* Find() {
-    return engine().FindObjectOfType<T>(true);
-  }
-  static bool Shown(const Handle<StartButton>& b) { return b.Get() && b.Get()->gameObject().activeInHierarchy(); }
   EndUI* endUI() { return Find<EndUI>(); }
 
   // Taps the start screen's button once the first level waits at the start menu.
-  bool AtStartMenu() {
-    return RunUntil(
-        [&] {
-          return Find<StartUI>() && Find<StartUI>()->gameObject().activeInHierarchy() && world() &&
-                 world()->state() == GameStateEnum::StartMenu;
-        },
-        30);
-  }
   bool TapStart() {
-    if (!AtStartMenu()) return false;
+    if (!WaitForStartMenu()) return false;
     Frames(10);
     Tap(Find<StartUI>()->startBtn.Get()->gameObject());
     return RunUntil([&] { return world()->state() == GameStateEnum::Playing; }, 5);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
   }
   // From the end screen's restart or next-day button through the reward screen's close.
   bool LeaveThroughTheRewardScreen(const Handle<StartButton>& button) {
@@ -207,11 +147,7 @@ class PlayDayTest : public ::testing::Test {
   }
   int currentDay = 1;
   // A save of this version that has won day 1: day 2 offers the ad revive.
-  void SaveReachedDayTwo() {
-    auto save = PreferenceStore::Open((dir / "save").string());
-    save->SetInt(GameUpgrade::kVersionKey, GameUpgrade::kCurrentVersion);
-    save->SetInt(DayLevelMgr::kDayCountKey, 2);
-  }
+  void SaveReachedDayTwo() { OpenSave()->SetInt(DayLevelMgr::kDayCountKey, 2); }
 
   // Successful supports and catches of the child on screen, counted from his own events.
   int supports = 0;
@@ -306,7 +242,7 @@ TEST_F(PlayDayTest, AnAssetsFolderWithoutTheGamesDataEndsTheRunWithCodeOne) {
   std::filesystem::create_directories(dir / "empty");
   for (std::filesystem::path assets : {dir / "missing", dir / "empty"}) {
     SCOPED_TRACE(assets.string());
-    app::AppOptions o = Options("");
+    app::AppOptions o = Options("", kSeed);
     o.assetsDir = assets.string();
     o.frames = 5;
     app::GameApp app(o);
@@ -334,7 +270,7 @@ TEST_F(PlayDayTest, AnInputScriptLineNamingAnUnknownKeyIsSkippedWithItsLine) {
 }
 
 TEST_F(PlayDayTest, TheHeadlessCommandRunsThirtySecondsAndLeavesTheSave) {
-  app::AppOptions o = Options("");
+  app::AppOptions o = Options("", kSeed);
   o.seconds = 30;
   app::GameApp app(o);
   EXPECT_EQ(app.Run(), 0);
@@ -343,7 +279,7 @@ TEST_F(PlayDayTest, TheHeadlessCommandRunsThirtySecondsAndLeavesTheSave) {
 }
 
 TEST_F(PlayDayTest, TheBackKeyTwiceWithinTwoSecondsQuitsTheGame) {
-  app::AppOptions o = Options("4 press Escape\n4.1 release Escape\n5.5 press Escape\n5.6 release Escape\n");
+  app::AppOptions o = Options("4 press Escape\n4.1 release Escape\n5.5 press Escape\n5.6 release Escape\n", kSeed);
   o.seconds = 30;
   app::GameApp app(o);
   EXPECT_EQ(app.Run(), 0);
@@ -524,7 +460,7 @@ TEST_F(PlayDayTest, DayOneCountsTheCapsTakenBanksThemOnceAndHandsOverTheRecords)
     auto up = [](const Component* c) { return c && c->gameObject().activeInHierarchy(); };
     return std::vector<bool>{up(counter), up(controls), ui && up(ui->pausBtn.Get())};
   };
-  ASSERT_TRUE(AtStartMenu());
+  ASSERT_TRUE(WaitForStartMenu());
   Frames(2);
   EXPECT_EQ(runUiShown(), std::vector<bool>(3, false));
   ASSERT_TRUE(TapStart());
@@ -700,11 +636,11 @@ TEST_F(PlayDayTest, KickingACarInDayOneShakesTheCamera) {
       << "no kick landed";
   EXPECT_EQ(before, 0.0f);  // a still view until something is kicked
   float during = offset();
-  for (int i = 0; i < 12; ++i)
-    Frame([&] {
-      pilot.Drive(engine(), *input);
-      during = std::max(during, offset());
-    });
+  for (int i = 0; i < 12; ++i) {
+    Frame();
+    pilot.Drive(engine(), *input);
+    during = std::max(during, offset());
+  }
   EXPECT_GT(during, 0.02f);
   // The kick's shake lasts 0.3 s; with no further hit the view settles.
   pilot.ReleaseAll(*input);

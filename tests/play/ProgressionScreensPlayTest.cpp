@@ -1,24 +1,17 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "actors/child/ChildGameControl.h"
-#include "app/lib/GameApp.h"
-#include "engine/core/Engine.h"
-#include "engine/data/PreferenceStore.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
-#include "foundation/boot/GameUpgrade.h"
 #include "foundation/contracts/GameProgressFunctionEnum.h"
 #include "foundation/store/ConstValue.h"
 #include "foundation/store/LocalStore.h"
@@ -39,7 +32,7 @@
 #include "run/daylevel/DayLevelMgr.h"
 #include "run/ui/CommonRewardUI.h"
 #include "run/world/GameWorld.h"
-#include "tests/support/TestAssets.h"
+#include "tests/support/PlayFixture.h"
 
 namespace hw {
 namespace {
@@ -47,88 +40,43 @@ namespace {
 // The side menu's achievement and catalogue screens, played through taps on a save that has
 // banked caps, both functions unlocked, one achievement reward waiting and one catalogue
 // entry met but not opened.
-class ProgressionScreensPlayTest : public ::testing::Test {
+class ProgressionScreensPlayTest : public test::PlayFixture {
  protected:
-  std::filesystem::path dir;
-  std::unique_ptr<app::GameApp> game;
-
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("hw-progression-play-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
+  void SetUp() override { MakeDir("hw-progression-play"); }
   // The seeded save, with what the test adds, then the game on it.
   void Launch(const std::function<void()>& alsoSave = {}) {
     SeedSave(alsoSave);
-    app::AppOptions o;
-    o.headless = true;
-    o.seed = 3;
-    o.assetsDir = test::AssetsDir();
-    o.dataDir = (dir / "save").string();
-    o.logLevel = "warn";
-    game = std::make_unique<app::GameApp>(o);
-    ASSERT_TRUE(game->Init());
-  }
-  void TearDown() override {
-    game.reset();
-    std::filesystem::remove_all(dir);
+    Open(Options("", 3));
   }
 
   void SeedSave(const std::function<void()>& alsoSave) {
-    auto save = PreferenceStore::Open((dir / "save").string());
-    LocalStore::SetStore(save);
-    LocalStore::SetInt(GameUpgrade::kVersionKey, GameUpgrade::kCurrentVersion);
-    LocalStore::SetInt(ConstValue::SUM_COIN, 100);
-    using F = GameProgressFunctionEnum;
-    LocalStore::SetList(GameProgressMgr::Store::kFunctionKey,
-                        std::vector<F>{F::Plane, F::GrandmaShop, F::Directory, F::Achievement});
-    // Every tutorial done, so none stands over the start screen.
-    std::ifstream in(std::filesystem::path(test::AssetsDir()) / "data" / "tutorials.json");
-    nlohmann::json done = nlohmann::json::array();
-    for (const auto& t : nlohmann::json::parse(in)) done.push_back(t.value("tutorialClass", ""));
-    LocalStore::SetString("TutorialStoreData", nlohmann::json{{"_completeGuide", done}}.dump());
-    LocalStore::SetList(AchievementMgr::kStoreKey,
-                        std::vector<AchievementSaveInfo>{{AchievementType::SumDistance, 1000, "SumDistance_1", false}});
-    LocalStore::SetList(DirectoryMgr::kStoreKey, std::vector<DirectorySaveInfo>{{DirectoryEnum::Child, true, false},
-                                                                                {DirectoryEnum::Father, true, true}});
-    if (alsoSave) alsoSave();
-    LocalStore::SetStore(nullptr);
+    SeedThroughLocalStore([&] {
+      LocalStore::SetInt(ConstValue::SUM_COIN, 100);
+      using F = GameProgressFunctionEnum;
+      LocalStore::SetList(GameProgressMgr::Store::kFunctionKey,
+                          std::vector<F>{F::Plane, F::GrandmaShop, F::Directory, F::Achievement});
+      // Every tutorial done, so none stands over the start screen.
+      std::ifstream in(std::filesystem::path(test::AssetsDir()) / "data" / "tutorials.json");
+      nlohmann::json done = nlohmann::json::array();
+      for (const auto& t : nlohmann::json::parse(in)) done.push_back(t.value("tutorialClass", ""));
+      LocalStore::SetString("TutorialStoreData", nlohmann::json{{"_completeGuide", done}}.dump());
+      LocalStore::SetList(AchievementMgr::kStoreKey, std::vector<AchievementSaveInfo>{
+                                                         {AchievementType::SumDistance, 1000, "SumDistance_1", false}});
+      LocalStore::SetList(DirectoryMgr::kStoreKey, std::vector<DirectorySaveInfo>{{DirectoryEnum::Child, true, false},
+                                                                                  {DirectoryEnum::Father, true, true}});
+      if (alsoSave) alsoSave();
+    });
   }
 
-  Engine& engine() { return game->engine(); }
-  double now() { return engine().time().time(); }
-  bool RunUntil(const std::function<bool()>& done, double maxSeconds) {
-    double end = now() + maxSeconds;
-    while (now() < end) {
-      engine().Step();
-      if (done()) return true;
-    }
-    return false;
-  }
-  void Seconds(double s) {
-    RunUntil([] { return false; }, s);
-  }
-  template <class T>
-  T* Find() {
-    return engine().FindObjectOfType<T>(true);
-  }
-  static bool Shown(const Component* c) { return c && c->gameObject().activeInHierarchy(); }
-  // A tap at the middle of a widget, as a finger or the mouse gives it.
+  // A tap at the middle of a shown widget, as a finger or the mouse gives it, and a tenth of a
+  // second to act on it.
   void Tap(const Component* widget) {
     ASSERT_TRUE(Shown(widget));
-    auto* rect = widget->gameObject().GetComponent<RectTransform>();
-    ASSERT_NE(rect, nullptr) << widget->gameObject().name();
-    Rect r = rect->ScreenRect();
-    Vec2 at{r.x + r.width / 2, r.y + r.height / 2};
-    Input* input = engine().GetService<Input>();
-    input->QueuePointer(7, PointerPhase::Down, at);
-    input->QueuePointer(7, PointerPhase::Up, at);
+    PlayFixture::Tap(widget->gameObject());
     Seconds(0.1);
   }
-  GameWorld* world() { return engine().FindObjectOfType<GameWorld>(); }
   bool AtStartMenu() {
-    bool shown =
-        RunUntil([&] { return Shown(Find<StartUI>()) && world() && world()->state() == GameStateEnum::StartMenu; }, 30);
+    bool shown = WaitForStartMenu();
     Seconds(0.2);
     return shown;
   }

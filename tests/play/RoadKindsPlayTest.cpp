@@ -1,32 +1,26 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "actors/entity/CommonCar.h"
-#include "app/lib/GameApp.h"
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/PreferenceStore.h"
 #include "engine/input/Input.h"
-#include "foundation/boot/GameUpgrade.h"
 #include "foundation/types/GameTypes.h"
 #include "progression/progress/GameProgressMgr.h"
 #include "run/daylevel/DayLevelMgr.h"
 #include "run/world/GameWorld.h"
 #include "tests/play/ChildPilot.h"
-#include "tests/play/TutorialsDone.h"
+#include "tests/support/PlayFixture.h"
 #include "tests/support/RoadKinds.h"
-#include "tests/support/TestAssets.h"
 
 namespace hw {
 namespace {
@@ -39,31 +33,17 @@ struct RoadCase {
   const char* scene;
 };
 
-class RoadKindsPlayTest : public ::testing::TestWithParam<RoadCase> {
+class RoadKindsPlayTest : public test::PlayFixture, public ::testing::WithParamInterface<RoadCase> {
  protected:
-  std::filesystem::path dir;
-  std::unique_ptr<app::GameApp> game;
-
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          (std::string("hw-road-") + GetParam().scene + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override {
-    game.reset();
-    std::filesystem::remove_all(dir);
-  }
+  void SetUp() override { MakeDir(std::string("hw-road-") + GetParam().scene); }
 
   // A save where every day is open, the case's day is chosen and every kind is unlocked.
   void Seed() {
-    std::filesystem::create_directories(dir / "save");
-    auto store = PreferenceStore::Open((dir / "save").string());
+    auto store = OpenSave();
     ASSERT_TRUE(store);
-    store->SetInt(GameUpgrade::kVersionKey, GameUpgrade::kCurrentVersion);  // else it is reset as old
     store.reset();
-    test::SeedTutorialsDone(dir / "save");  // the lessons hold the road back
-    store = PreferenceStore::Open((dir / "save").string());
+    SeedTutorialsDone();  // the lessons hold the road back
+    store = PreferenceStore::Open(SavePath().string());
     store->SetInt(DayLevelMgr::kDayCountKey, 7);
     store->SetInt(DayLevelMgr::kChosenDayKey, GetParam().day);
     nlohmann::json kinds = nlohmann::json::array();
@@ -76,17 +56,9 @@ class RoadKindsPlayTest : public ::testing::TestWithParam<RoadCase> {
 
 TEST_P(RoadKindsPlayTest, EveryReleasedKindIsItsOwnAndIsHit) {
   Seed();
-  app::AppOptions o;
-  o.headless = true;
-  o.seed = 11;
-  o.assetsDir = test::AssetsDir();
-  o.dataDir = (dir / "save").string();
-  o.logLevel = "warn";
   // The keys come from this test; the script only wires the scripted input in.
-  o.inputScript = (dir / "input.txt").string();
-  std::ofstream(o.inputScript) << "# pressed by the test\n";
-  game = std::make_unique<app::GameApp>(o);
-  ASSERT_TRUE(game->Init());
+  Open(Options("# pressed by the test\n", 11));
+  ASSERT_FALSE(HasFatalFailure());
   Engine& engine = game->engine();
   Input* input = engine.GetService<Input>();
   ASSERT_NE(input, nullptr);
@@ -106,16 +78,11 @@ TEST_P(RoadKindsPlayTest, EveryReleasedKindIsItsOwnAndIsHit) {
   ChildPilot pilot;
   // The day's levels before the case's scene are played through.
   double deadline = now() + 400;
-  double lastStart = 4;  // the first press at 5 s, when the launch is over
+  test::KeyRepeat start("Space", 1, 4);  // the first press at 5 s, when the launch is over
   while (now() < deadline &&
          !(world() && world()->loadedSceneName() == GetParam().scene && world()->state() == GameStateEnum::Playing)) {
     // Space starts the day, and each level of it that waits at its start.
-    if (world() && world()->state() == GameStateEnum::StartMenu && now() - lastStart > 1) {
-      input->QueueKey("Space", true);
-      lastStart = now();
-    } else if (now() - lastStart > 0.1) {
-      input->QueueKey("Space", false);
-    }
+    start.Frame(*input, now(), world() && world()->state() == GameStateEnum::StartMenu);
     pilot.Drive(engine, *input);
     step();
     if (world() && world()->loadedSceneName() == GetParam().scene) collect();
@@ -137,17 +104,12 @@ TEST_P(RoadKindsPlayTest, EveryReleasedKindIsItsOwnAndIsHit) {
   };
   std::map<CarType, Seen> seen;
   deadline = now() + 150;
-  double lastBomb = now();
+  test::KeyRepeat bomb("L", 4, now());
   while (now() < deadline && world() && world()->loadedSceneName() == GetParam().scene &&
          world()->state() == GameStateEnum::Playing) {
     pilot.Drive(engine, *input);
     // A bomb now and then, for what a kick cannot take; the game refuses it without energy.
-    if (now() - lastBomb > 4) {
-      input->QueueKey("L", true);
-      lastBomb = now();
-    } else if (now() - lastBomb > 0.1) {
-      input->QueueKey("L", false);
-    }
+    bomb.Frame(*input, now());
     step();
     collect();
     for (CommonCar* car : engine.FindObjectsOfType<CommonCar>(true)) {

@@ -1,26 +1,20 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "actors/child/ChildGameControl.h"
 #include "actors/child/ChildStatus.h"
 #include "actors/child/IChildEquipStatus.h"
-#include "app/lib/GameApp.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/data/PreferenceStore.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/boot/GameUpgrade.h"
 #include "foundation/util/EnumNames.h"
 #include "progression/shop/Goods.h"
 #include "progression/shop/GrandmaShop.h"
@@ -32,8 +26,8 @@
 #include "run/ui/CommonRewardUI.h"
 #include "run/world/GameWorld.h"
 #include "tests/play/ChildPilot.h"
-#include "tests/play/TutorialsDone.h"
 #include "tests/run/world/RunFakes.h"
+#include "tests/support/PlayFixture.h"
 #include "tests/support/TestAssets.h"
 
 namespace hw {
@@ -61,48 +55,29 @@ void CopyAssetsWithoutAds(const std::filesystem::path& to) {
   std::ofstream(scene) << doc.dump(1);
 }
 
-class ShopPlayTest : public ::testing::Test {
+class ShopPlayTest : public test::PlayFixture {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("hw-shop-play-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    MakeDir("hw-shop-play");
+    tapFrames = 2;
     CopyAssetsWithoutAds(dir / "assets");
-    {
-      // The shop's own tutorial would hold the screen with its speech box.
-      auto save = PreferenceStore::Open((dir / "save").string());
-      save->SetInt(GameUpgrade::kVersionKey, GameUpgrade::kCurrentVersion);
-      save->SetString("TutorialStoreData", R"({"_completeGuide":["GrandmaShopTutorial"]})");
-    }
-    app::AppOptions o;
-    o.headless = true;
-    o.seed = 1;
+    // The shop's own tutorial would hold the screen with its speech box.
+    OpenSave()->SetString("TutorialStoreData", test::LessonsDone({"GrandmaShopTutorial"}));
+    app::AppOptions o = Options("5 press Space\n5.1 release Space\n", 1);
     o.assetsDir = (dir / "assets").string();
-    o.dataDir = (dir / "save").string();
-    test::SeedTutorialsDone(dir / "save");
-    o.logLevel = "warn";
-    o.inputScript = (dir / "input.txt").string();
-    std::ofstream(o.inputScript) << "5 press Space\n5.1 release Space\n";
-    game = std::make_unique<app::GameApp>(o);
-    ASSERT_TRUE(game->Init());
-    input = engine().GetService<Input>();
-    ASSERT_NE(input, nullptr);
-  }
-  void TearDown() override {
-    game.reset();
-    std::filesystem::remove_all(dir);
+    SeedTutorialsDone();
+    Open(o);
+    ASSERT_NE(engine().GetService<Input>(), nullptr);
   }
 
-  Engine& engine() { return game->engine(); }
   ChildGameControl* Child() { return engine().FindObjectOfType<ChildGameControl>(); }
   float ChildX() { return Child()->transform().position().x; }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine().Step();
-  }
+  // Frames until the condition holds, looked at before the first; false once `seconds` of game
+  // time have passed.
   bool RunUntil(const std::function<bool()>& done, double seconds, const std::function<void()>& each = {}) {
-    const double deadline = engine().time().time() + seconds;
+    const double deadline = now() + seconds;
     while (!done()) {
-      if (engine().time().time() > deadline) return false;
+      if (now() > deadline) return false;
       if (each) each();
       engine().Step();
     }
@@ -115,31 +90,14 @@ class ShopPlayTest : public ::testing::Test {
     bool arrived = RunUntil([&] { return std::fabs(ChildX() - x) <= reach; }, 10,
                             [&] {
                               bool r = ChildX() < x, l = !r;
-                              if (r != right) input->QueueKey("D", right = r);
-                              if (l != left) input->QueueKey("A", left = l);
+                              if (r != right) input().QueueKey("D", right = r);
+                              if (l != left) input().QueueKey("A", left = l);
                             });
-    if (right) input->QueueKey("D", false);
-    if (left) input->QueueKey("A", false);
+    if (right) input().QueueKey("D", false);
+    if (left) input().QueueKey("A", false);
     Frames(2);
     return arrived;
   }
-  void PressAction() {
-    input->QueueKey("K", true);
-    Frames(1);
-    input->QueueKey("K", false);
-    Frames(1);
-  }
-  void Tap(GameObject& widget) {
-    Rect r = widget.GetComponent<RectTransform>()->ScreenRect();
-    Vec2 at{r.x + r.width / 2, r.y + r.height / 2};
-    input->QueuePointer(7, PointerPhase::Down, at);
-    input->QueuePointer(7, PointerPhase::Up, at);
-    Frames(2);
-  }
-
-  std::filesystem::path dir;
-  std::unique_ptr<app::GameApp> game;
-  Input* input = nullptr;
 };
 
 // Day 1 played by the pilot into its tunnel; from there the child walks in at the door,
@@ -150,8 +108,8 @@ TEST_F(ShopPlayTest, TheChildWalksInWatchesTheTvBuysAndWalksOut) {
   ChildPilot pilot;
   ASSERT_TRUE(RunUntil(
       [&] { return world() && world()->loadedSceneName() == "Tunnel" && world()->state() == GameStateEnum::Playing; },
-      300, [&] { pilot.Drive(engine(), *input); }));
-  pilot.ReleaseAll(*input);
+      300, [&] { pilot.Drive(engine(), input()); }));
+  pilot.ReleaseAll(input());
   Frames(5);
 
   auto* shop = engine().FindObjectOfType<GrandmaShop>();
@@ -187,11 +145,11 @@ TEST_F(ShopPlayTest, TheChildWalksInWatchesTheTvBuysAndWalksOut) {
 
   // Away from the door the action does not lead in; under it, it does.
   ASSERT_TRUE(WalkTo(door - 4));
-  PressAction();
+  PressKey("K");
   Frames(30);
   EXPECT_FALSE(level->inShop);
   ASSERT_TRUE(WalkTo(door));
-  PressAction();
+  PressKey("K");
   ASSERT_TRUE(RunUntil([&] { return level->inShop && child->canOperate(); }, 5));
   EXPECT_TRUE(overlay->shown());
   EXPECT_TRUE(exit->activeSelf());
@@ -228,7 +186,7 @@ TEST_F(ShopPlayTest, TheChildWalksInWatchesTheTvBuysAndWalksOut) {
   ASSERT_NE(status, nullptr);
   const int levelBefore = status->getGoodsStatus(row.goodsType);
   const int capsBeforeBuy = coins->getRunCoin();
-  PressAction();
+  PressKey("K");
   EXPECT_EQ(coins->getRunCoin(), capsBeforeBuy - price);
   EXPECT_FALSE(goods->gameObject().activeSelf());
   EXPECT_EQ(shop->goodsObjects.size(), 2u);
@@ -242,9 +200,9 @@ TEST_F(ShopPlayTest, TheChildWalksInWatchesTheTvBuysAndWalksOut) {
                                     ":1:" + std::to_string(static_cast<int>(row.price)));
 
   // The exit sign leads out; the overlay and the hint go with the shop.
-  input->QueueKey("A", true);
+  input().QueueKey("A", true);
   ASSERT_TRUE(RunUntil([&] { return !child->canOperate(); }, 10)) << "never reached the exit";
-  input->QueueKey("A", false);
+  input().QueueKey("A", false);
   ASSERT_TRUE(RunUntil([&] { return !level->inShop && child->canOperate(); }, 5));
   EXPECT_FALSE(overlay->shown());
   EXPECT_FALSE(exit->activeSelf());

@@ -1,31 +1,24 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "actors/child/ChildGameControl.h"
-#include "app/lib/GameApp.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/PreferenceStore.h"
 #include "engine/input/Input.h"
-#include "foundation/boot/GameUpgrade.h"
-#include "foundation/store/CacheStore.h"
 #include "progression/shop/Goods.h"
 #include "progression/shop/GrandmaShop.h"
 #include "progression/shop/ShopKeeper.h"
 #include "run/level/LevelControl.h"
 #include "run/world/GameWorld.h"
 #include "tests/play/ChildPilot.h"
-#include "tests/support/TestAssets.h"
+#include "tests/support/PlayFixture.h"
 #include "tutorial/control/TutorialControl.h"
 #include "tutorial/director/CommandDirector.h"
 
@@ -34,45 +27,17 @@ namespace {
 
 // Day 1 with its first tutorial done, headless: the tunnel's shop tutorial, left half-way and
 // finished in the next run's tunnel.
-class ShopTutorialPlayTest : public ::testing::Test {
+class ShopTutorialPlayTest : public test::PlayFixture {
  protected:
-  std::filesystem::path dir;
-  std::unique_ptr<app::GameApp> game;
-  Input* input = nullptr;
   ChildPilot pilot;
-  int restarts = 0;
-  Handle<GameWorld> tracedWorld;
-  ScopedConnection restartSeen;
 
   void SetUp() override {
-    CacheStore::DeleteAll();
-    dir = std::filesystem::temp_directory_path() / ("hw-play-shop-tutorial-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "save");
-    {
-      auto save = PreferenceStore::Open((dir / "save").string());
-      save->SetInt(GameUpgrade::kVersionKey, GameUpgrade::kCurrentVersion);
-      save->SetString("TutorialStoreData", R"({"_completeGuide":["BaseActionTutorial"]})");
-    }
-    app::AppOptions o;
-    o.headless = true;
-    o.seed = 5;
-    o.assetsDir = test::AssetsDir();
-    o.dataDir = (dir / "save").string();
-    o.logLevel = "warn";
-    game = std::make_unique<app::GameApp>(o);
-    ASSERT_TRUE(game->Init());
-    input = engine().GetService<Input>();
-  }
-  void TearDown() override {
-    restartSeen.Disconnect();
-    game.reset();
-    CacheStore::DeleteAll();
-    std::filesystem::remove_all(dir);
+    ClearCache();
+    MakeDir("hw-play-shop-tutorial");
+    OpenSave()->SetString("TutorialStoreData", test::LessonsDone({"BaseActionTutorial"}));
+    Open(Options("", 5));
   }
 
-  Engine& engine() { return game->engine(); }
-  GameWorld* world() { return engine().FindObjectOfType<GameWorld>(); }
   TutorialControl* control() { return engine().FindObjectOfType<TutorialControl>(); }
   LevelControl* level() { return engine().FindObjectOfType<LevelControl>(); }
   GrandmaShop* shop() { return engine().FindObjectOfType<GrandmaShop>(); }
@@ -87,61 +52,43 @@ class ShopTutorialPlayTest : public ::testing::Test {
     return w && w->loadedSceneName() == "Tunnel" && w->state() == GameStateEnum::Playing;
   }
 
-  void Frame() {
+  void Frame() override {
     engine().Step();
-    GameWorld* w = world();
-    if (w && tracedWorld.Get() != w) {
-      tracedWorld = w->GetHandle<GameWorld>();
-      restartSeen = w->onRestartGameEvnet.Subscribe([this](int) { ++restarts; });
-    }
-  }
-  void Tap(const char* key) {
-    input->QueueKey(key, true);
-    Frame();
-    input->QueueKey(key, false);
-    Frame();
-  }
-  bool RunUntil(const std::function<bool()>& done, double seconds) {
-    double end = engine().time().time() + seconds;
-    while (engine().time().time() < end) {
-      Frame();
-      if (done()) return true;
-    }
-    return false;
+    CountRestarts();
   }
   // The start screen waits for the start key; on the road the pilot plays the child.
   bool PlayUntil(const std::function<bool()>& done, double seconds) {
-    double end = engine().time().time() + seconds;
-    while (engine().time().time() < end) {
+    double end = now() + seconds;
+    while (now() < end) {
       GameWorld* w = world();
       if (w && w->state() == GameStateEnum::StartMenu && engine().time().frameCount() % 60 == 0) {
-        input->QueueKey("Space", true);
+        input().QueueKey("Space", true);
         Frame();
-        input->QueueKey("Space", false);
+        input().QueueKey("Space", false);
       }
-      pilot.Drive(engine(), *input);
+      pilot.Drive(engine(), input());
       Frame();
       if (done()) {
-        pilot.ReleaseAll(*input);
+        pilot.ReleaseAll(input());
         Frame();
         return true;
       }
     }
-    pilot.ReleaseAll(*input);
+    pilot.ReleaseAll(input());
     return false;
   }
   // Holds the walking key towards x until the child stands there.
   bool WalkTo(float x, double seconds) {
-    double end = engine().time().time() + seconds;
+    double end = now() + seconds;
     const char* held = nullptr;
-    while (engine().time().time() < end) {
+    while (now() < end) {
       ChildGameControl* c = child();
       if (!c) return false;
       float dx = x - c->transform().position().x;
       const char* want = std::abs(dx) < 0.25f ? nullptr : (dx > 0 ? "D" : "A");
       if (want != held) {
-        if (held) input->QueueKey(held, false);
-        if (want) input->QueueKey(want, true);
+        if (held) input().QueueKey(held, false);
+        if (want) input().QueueKey(want, true);
         held = want;
       }
       if (!want) {
@@ -150,7 +97,7 @@ class ShopTutorialPlayTest : public ::testing::Test {
       }
       Frame();
     }
-    if (held) input->QueueKey(held, false);
+    if (held) input().QueueKey(held, false);
     return false;
   }
   float XOf(const char* path) {
@@ -162,7 +109,7 @@ class ShopTutorialPlayTest : public ::testing::Test {
   bool EnterTheShop() {
     if (!WalkTo(XOf("Door"), 20)) return false;
     for (int tries = 0; tries < 3 && !level()->inShop; ++tries) {
-      Tap("K");
+      PressKey("K");
       RunUntil([&] { return level() && level()->inShop; }, 6);
     }
     return level() && level()->inShop;
@@ -215,7 +162,7 @@ TEST_F(ShopTutorialPlayTest, LeftAfterItsFirstSceneItResumesAtTheNextTunnelAndCo
   // This time he takes the goods at the middle shelf, free; then the TV arrow and its line.
   ASSERT_TRUE(WalkTo(XOf("Shelf1"), 10));
   const std::size_t before = shop()->goodsObjects.size();
-  Tap("K");
+  PressKey("K");
   ASSERT_TRUE(RunUntil([&] { return Running(3); }, 3));
   EXPECT_LT(shop()->goodsObjects.size(), before);
   ASSERT_TRUE(RunUntil([&] { return tips->tvArrow.Get() && tips->tvArrow.Get()->activeSelf(); }, 3));

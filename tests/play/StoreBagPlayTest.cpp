@@ -1,22 +1,15 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "app/lib/GameApp.h"
-#include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
-#include "engine/data/PreferenceStore.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
-#include "foundation/boot/GameUpgrade.h"
 #include "foundation/contracts/GameProgressFunctionEnum.h"
 #include "foundation/store/LocalStore.h"
 #include "foundation/ui/StartButton.h"
@@ -37,7 +30,7 @@
 #include "run/ui/EndUI.h"
 #include "run/world/GameWorld.h"
 #include "tests/play/ChildPilot.h"
-#include "tests/support/TestAssets.h"
+#include "tests/support/PlayFixture.h"
 #include "tutorial/effect/RectMask.h"
 #include "tutorial/record/TutorialMgr.h"
 
@@ -47,94 +40,33 @@ namespace {
 // From a save with banked caps and the tutorials done: the side menu's store sells an item,
 // the bag wears it, day 1 is played to its end and the reward screen is closed; the save
 // then holds what a player did.
-class StoreBagPlayTest : public ::testing::Test {
+class StoreBagPlayTest : public test::PlayFixture {
  protected:
-  std::filesystem::path dir;
-  std::unique_ptr<app::GameApp> game;
-
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("hw-storebag-play-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    MakeDir("hw-storebag-play");
+    tapFrames = 3;
   }
   // A save with these caps, these lessons done and these functions open.
   void Seed(int caps, const std::string& doneLessons, const std::vector<GameProgressFunctionEnum>& functions) {
-    auto save = PreferenceStore::Open((dir / "save").string());
-    LocalStore::SetStore(save);
-    LocalStore::SetInt(GameUpgrade::kVersionKey, GameUpgrade::kCurrentVersion);
-    LocalStore::SetInt(CoinManager::kSumCoinKey, caps);
-    LocalStore::SetString(TutorialMgr::kStoreKey, R"({"_completeGuide":[)" + doneLessons + "]}");
-    LocalStore::SetList<GameProgressFunctionEnum>(GameProgressMgr::Store::kFunctionKey, functions);
-    LocalStore::SetStore(nullptr);
+    SeedThroughLocalStore([&] {
+      LocalStore::SetInt(CoinManager::kSumCoinKey, caps);
+      LocalStore::SetString(TutorialMgr::kStoreKey, doneLessons);
+      LocalStore::SetList<GameProgressFunctionEnum>(GameProgressMgr::Store::kFunctionKey, functions);
+    });
   }
-  static constexpr const char* kRoadLessons =
-      R"("BaseActionTutorial","GrandmaShopTutorial","PlaneTutorial","BoomTutorial","GhostStreetStory")";
-  void Launch(std::uint32_t seed) {
-    app::AppOptions o;
-    o.headless = true;
-    o.seed = seed;
-    o.assetsDir = test::AssetsDir();
-    o.dataDir = (dir / "save").string();
-    o.logLevel = "warn";
-    game = std::make_unique<app::GameApp>(o);
-    ASSERT_TRUE(game->Init());
+  // The lessons of the road, and more.
+  static std::string RoadLessonsAnd(std::initializer_list<std::string_view> more) {
+    std::vector<std::string_view> all{"BaseActionTutorial", "GrandmaShopTutorial", "PlaneTutorial", "BoomTutorial",
+                                      "GhostStreetStory"};
+    all.insert(all.end(), more);
+    return test::LessonsDone(all);
   }
-  GameWorld* world() { return engine().FindObjectOfType<GameWorld>(); }
+  void Launch(std::uint32_t seed) { Open(Options("", seed)); }
   bool AtStartMenu() {
-    bool at = RunUntil(
-        [&] {
-          return Up(Find<StartUI>() ? &Find<StartUI>()->gameObject() : nullptr) && world() &&
-                 world()->state() == GameStateEnum::StartMenu;
-        },
-        30);
+    bool at = WaitForStartMenu();
     Frames(10);
     return at;
   }
-  void TearDown() override {
-    game.reset();
-    std::filesystem::remove_all(dir);
-  }
-
-  Engine& engine() { return game->engine(); }
-  double now() { return engine().time().time(); }
-  template <class T>
-  T* Find() {
-    return engine().FindObjectOfType<T>(true);
-  }
-  bool RunUntil(const std::function<bool()>& done, double maxSeconds, const std::function<void()>& each = {}) {
-    double end = now() + maxSeconds;
-    while (now() < end) {
-      if (each) each();
-      engine().Step();
-      if (done()) return true;
-    }
-    return false;
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine().Step();
-  }
-  static bool Up(GameObject* g) { return g && g->activeInHierarchy(); }
-  template <class C>
-  static bool Up(const Handle<C>& c) {
-    return c.Get() && c.Get()->gameObject().activeInHierarchy();
-  }
-  // A tap at the middle of a widget, as a finger gives it, and a few frames to act on it.
-  void Tap(GameObject& widget) {
-    auto* rect = widget.GetComponent<RectTransform>();
-    ASSERT_NE(rect, nullptr) << widget.name();
-    Rect r = rect->ScreenRect();
-    Vec2 at{r.x + r.width / 2, r.y + r.height / 2};
-    Input* input = engine().GetService<Input>();
-    input->QueuePointer(kTapPointer, PointerPhase::Down, at);
-    input->QueuePointer(kTapPointer, PointerPhase::Up, at);
-    Frames(3);
-  }
-  template <class C>
-  void Tap(const Handle<C>& c) {
-    ASSERT_TRUE(c.Get());
-    Tap(c.Get()->gameObject());
-  }
-  static constexpr int kTapPointer = 7;
 
   void OpenMenuFor(const Handle<Button>& button) {
     auto* menu = Find<MenuUI>();
@@ -143,13 +75,13 @@ class StoreBagPlayTest : public ::testing::Test {
       Tap(menu->arrowBtn);
       Frames(30);  // the slide
     }
-    ASSERT_TRUE(Up(button));
+    ASSERT_TRUE(Shown(button));
     Tap(button);
   }
 };
 
 TEST_F(StoreBagPlayTest, BuyWearPlayDayOneAndTakeTheReward) {
-  Seed(1000, std::string(kRoadLessons) + R"(,"EquipShopTutorial","BagTutorial")",
+  Seed(1000, RoadLessonsAnd({"EquipShopTutorial", "BagTutorial"}),
        {GameProgressFunctionEnum::EquipShop, GameProgressFunctionEnum::Bag, GameProgressFunctionEnum::Plane});
   Launch(1);
   ASSERT_FALSE(HasFatalFailure());
@@ -158,9 +90,9 @@ TEST_F(StoreBagPlayTest, BuyWearPlayDayOneAndTakeTheReward) {
   // The store, on its equipment tab: buy the first row.
   OpenMenuFor(Find<MenuUI>()->shopBtn);
   auto* store = Find<SystemStoreUI>();
-  ASSERT_TRUE(RunUntil([&] { return store && Up(&store->gameObject()); }, 2));
+  ASSERT_TRUE(RunUntil([&] { return Shown(store); }, 2));
   auto* equipTab = Find<EquipStoreUI>();
-  ASSERT_TRUE(Up(&equipTab->gameObject()));
+  ASSERT_TRUE(Shown(equipTab));
   Frames(20);
   GameObject* first = equipTab->scrollRectList.Get()->CellAt(0);
   ASSERT_NE(first, nullptr);
@@ -172,12 +104,12 @@ TEST_F(StoreBagPlayTest, BuyWearPlayDayOneAndTakeTheReward) {
   EXPECT_TRUE(equipTab->itemData[0].hasSold);
   EXPECT_EQ(LocalStore::GetInt(CoinManager::kSumCoinKey, 0), 1000 - price);
   Tap(store->closeBtn);
-  ASSERT_TRUE(RunUntil([&] { return !Up(&store->gameObject()) && Up(&Find<StartUI>()->gameObject()); }, 2));
+  ASSERT_TRUE(RunUntil([&] { return !Shown(store) && Shown(Find<StartUI>()); }, 2));
 
   // The bag: wear what was bought.
   OpenMenuFor(Find<MenuUI>()->bagBtn);
   auto* bag = Find<RepositoryUI>();
-  ASSERT_TRUE(RunUntil([&] { return bag && Up(&bag->gameObject()); }, 2));
+  ASSERT_TRUE(RunUntil([&] { return Shown(bag); }, 2));
   Frames(20);
   int index = -1;
   for (const auto& r : bag->equipItemArr)
@@ -188,7 +120,7 @@ TEST_F(StoreBagPlayTest, BuyWearPlayDayOneAndTakeTheReward) {
   Tap(cell->GetComponent<RepositoryItem>()->content);
   EXPECT_TRUE(bag->equipItemArr[static_cast<std::size_t>(index)].hasSelect);
   Tap(bag->closeBtn);
-  ASSERT_TRUE(RunUntil([&] { return !Up(&bag->gameObject()) && Up(&Find<StartUI>()->gameObject()); }, 2));
+  ASSERT_TRUE(RunUntil([&] { return !Shown(bag) && Shown(Find<StartUI>()); }, 2));
   Frames(20);
 
   // Day 1, from the start button to its end.
@@ -225,11 +157,11 @@ TEST_F(StoreBagPlayTest, BuyWearPlayDayOneAndTakeTheReward) {
   // The end screen's button, then the reward screen's close, which banks the run's caps.
   EndUI* end = Find<EndUI>();
   const Handle<StartButton>& next = won ? end->nextDayBtn : end->startBtn;
-  ASSERT_TRUE(RunUntil([&] { return Up(next); }, 5));
+  ASSERT_TRUE(RunUntil([&] { return Shown(next); }, 5));
   Tap(next);
   auto* reward = Find<EndGameRewarUI>();
-  ASSERT_TRUE(RunUntil(
-      [&] { return Up(&reward->gameObject()) && Up(reward->closeBtn) && reward->closeBtn.Get()->interactable; }, 5));
+  ASSERT_TRUE(
+      RunUntil([&] { return Shown(reward) && Shown(reward->closeBtn) && reward->closeBtn.Get()->interactable; }, 5));
   Frames(2);
   Tap(reward->closeBtn);
   ASSERT_TRUE(
@@ -259,14 +191,14 @@ class MenuLessonsPlayTest : public StoreBagPlayTest {
  protected:
   void SetUp() override {
     StoreBagPlayTest::SetUp();
-    Seed(0, kRoadLessons, {GameProgressFunctionEnum::EquipShop, GameProgressFunctionEnum::Plane});
+    Seed(0, RoadLessonsAnd({}), {GameProgressFunctionEnum::EquipShop, GameProgressFunctionEnum::Plane});
   }
   bool Done(const char* lesson) {
     return LocalStore::GetString(TutorialMgr::kStoreKey, "").find('"' + std::string(lesson) + '"') != std::string::npos;
   }
   GameObject* Hand() {
     for (const char* name : {"EquipHand", "BagHand"})
-      if (GameObject* g = engine().Find(name); Up(g)) return g;
+      if (GameObject* g = engine().Find(name); Shown(g)) return g;
     return nullptr;
   }
   // Taps where the hand points, once its hole has closed in, until `enough` or `most` taps.
@@ -281,14 +213,14 @@ class MenuLessonsPlayTest : public StoreBagPlayTest {
       if (!(at = Hand())) break;
       Rect hole = mask->frame()->ScreenRect();
       Rect hand = at->GetComponent<RectTransform>()->ScreenRect();
-      const Vec2 point{hand.x + hand.width / 2, hand.y + hand.height / 2};
+      const Vec2 point = Middle(hand);
       EXPECT_TRUE(point.x > hole.x && point.x < hole.x + hole.width && point.y > hole.y &&
                   point.y < hole.y + hole.height)
           << "tap " << taps << ": the hand points outside the hole";
       Handle<GameObject> tapped = at->GetHandle();
       Tap(*at);
       // The hand goes once the step is done: a closing screen takes its clip's length.
-      RunUntil([&] { return !Up(tapped.Get()); }, 2);
+      RunUntil([&] { return !Shown(tapped.Get()); }, 2);
     }
     return taps;
   }
@@ -299,9 +231,9 @@ class MenuLessonsPlayTest : public StoreBagPlayTest {
     EXPECT_NE(LocalStore::GetString("ChildEquipStore1", "").find("Banana"), std::string::npos) << "worn";
     // The lessons over, the bag closes as any screen does and the start screen is back.
     auto* bag = Find<RepositoryUI>();
-    ASSERT_TRUE(Up(&bag->gameObject()));
+    ASSERT_TRUE(Shown(bag));
     Tap(bag->closeBtn);
-    EXPECT_TRUE(RunUntil([&] { return !Up(&bag->gameObject()) && Up(&Find<StartUI>()->gameObject()); }, 2));
+    EXPECT_TRUE(RunUntil([&] { return !Shown(bag) && Shown(Find<StartUI>()); }, 2));
   }
 };
 

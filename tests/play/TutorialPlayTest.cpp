@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -13,7 +11,6 @@
 #include "actors/child/ChildGameControl.h"
 #include "actors/father/FatherGameControl.h"
 #include "actors/father/FatherStateControl.h"
-#include "app/lib/GameApp.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -21,7 +18,6 @@
 #include "engine/data/PreferenceStore.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/boot/GameUpgrade.h"
 #include "foundation/i18n/i18nUtil.h"
 #include "foundation/store/CacheStore.h"
 #include "run/event/GameEventMgr.h"
@@ -29,7 +25,7 @@
 #include "run/ui/UIControl.h"
 #include "run/world/GameWorld.h"
 #include "tests/play/ChildPilot.h"
-#include "tests/support/TestAssets.h"
+#include "tests/support/PlayFixture.h"
 #include "tutorial/commands/father/WaitPrefactBrunmoorCommandDispose.h"
 #include "tutorial/control/TutorialControl.h"
 #include "tutorial/dialog/NPCDialog.h"
@@ -42,69 +38,34 @@ namespace {
 // Day 1 on a fresh save through the app, headless, with a player who does what the tutorial
 // asks: taps the speech box and the do-button when they wait, walks right in the walking
 // lesson, walks up to the block and kicks it, and otherwise plays the child as the pilot does.
-class TutorialPlayTest : public ::testing::Test {
+class TutorialPlayTest : public test::PlayFixture {
  protected:
-  std::filesystem::path dir;
-  std::unique_ptr<app::GameApp> game;
-  Input* input = nullptr;
-  int restarts = 0;
   int taps = 0;
   int doButtonTaps = 0;
   ChildPilot pilot;
   // The player holds back his action key while this is set (a missed support).
   bool holdBack = false;
   bool walking = false;
-  Handle<GameWorld> tracedWorld;
-  ScopedConnection restartSeen;
 
   void SetUp() override {
     // A new process: no resume point left by an earlier test.
-    CacheStore::DeleteAll();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    ClearCache();
     // Each test, and each checkout running it, on a save folder of its own.
-    dir = std::filesystem::temp_directory_path() /
-          (std::string("hw-play-tutorial-") + info->name() + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    app::AppOptions o;
-    o.headless = true;
-    o.seed = 3;
-    o.assetsDir = test::AssetsDir();
-    o.dataDir = (dir / "save").string();
-    o.logLevel = "warn";
-    o.inputScript = (dir / "input.txt").string();
-    std::ofstream(o.inputScript) << "5 press Space\n5.1 release Space\n";
-    options = o;
+    MakeDir("hw-play-tutorial-" + TestName());
+    options = Options("5 press Space\n5.1 release Space\n", 3);
     Launch();
   }
-  void Launch() {
-    game = std::make_unique<app::GameApp>(options);
-    ASSERT_TRUE(game->Init());
-    input = engine().GetService<Input>();
-  }
+  void Launch() { Open(options); }
   // The app closed and opened again on the same save: a new process, so no cache.
   void Relaunch() {
-    restartSeen.Disconnect();
-    game.reset();
+    CloseGame();
     CacheStore::DeleteAll();
     Launch();
   }
   app::AppOptions options;
-  void TearDown() override {
-    restartSeen.Disconnect();
-    game.reset();
-    CacheStore::DeleteAll();
-    std::filesystem::remove_all(dir);
-  }
 
-  Engine& engine() { return game->engine(); }
   TutorialControl* control() { return engine().FindObjectOfType<TutorialControl>(); }
   NPCDialog* box() { return engine().FindObjectOfType<NPCDialog>(); }
-  GameWorld* world() { return engine().FindObjectOfType<GameWorld>(); }
-  template <class T>
-  T* Find() {
-    return engine().FindObjectOfType<T>(true);
-  }
   bool Running(const char* tutorial = "BaseActionTutorial") {
     TutorialControl* c = control();
     return c && c->curTutorialName() == std::optional<std::string>(tutorial);
@@ -125,30 +86,25 @@ class TutorialPlayTest : public ::testing::Test {
     GameObject* b = engine().Find("ButtonDo");
     return b && b->activeInHierarchy() ? b : nullptr;
   }
-  void Tap(Vec2 at) {
-    input->QueuePointer(7, PointerPhase::Down, at);
-    input->QueuePointer(7, PointerPhase::Up, at);
-  }
   void Hold(const char* key, bool down, bool& held) {
     if (held == down) return;
-    input->QueueKey(key, down);
+    input().QueueKey(key, down);
     held = down;
   }
   bool right = false;
   bool action = false;
 
   // One frame of the player.
-  void Frame() {
+  void Frame() override {
     NPCDialog* b = box();
     const bool boxWaits = b && b->dialogState() == DailogStateEnum::WaitClick;
     const int lesson = Lesson();
     GameObject* doButton = DoButton();
     if (boxWaits) {
-      Tap({640, 360});
+      TapAt({640, 360});
       ++taps;
     } else if (doButton && (!b || b->dialogState() != DailogStateEnum::Talking)) {
-      Rect r = doButton->GetComponent<RectTransform>()->ScreenRect();
-      Tap({r.x + r.width / 2, r.y + r.height / 2});
+      TapAt(Middle(doButton->GetComponent<RectTransform>()->ScreenRect()));
       ++doButtonTaps;
     }
     auto* child = engine().FindObjectOfType<ChildGameControl>();
@@ -157,7 +113,7 @@ class TutorialPlayTest : public ::testing::Test {
     // Walk right to the lesson's goal, then kick what stands there.
     walking = child && ((lesson == kWalk && target) || (lesson == kKick && block));
     if (walking) {
-      pilot.ReleaseAll(*input);
+      pilot.ReleaseAll(input());
       float goal = lesson == kWalk ? target->transform().position().x + 1 : block->transform().position().x - 2.5f;
       float x = child->transform().position().x;
       Hold("D", x < goal, right);
@@ -166,16 +122,12 @@ class TutorialPlayTest : public ::testing::Test {
       Hold("D", false, right);
       Hold("K", false, action);
       if (holdBack)
-        pilot.ReleaseAll(*input);
+        pilot.ReleaseAll(input());
       else
-        pilot.Drive(engine(), *input);
+        pilot.Drive(engine(), input());
     }
     engine().Step();
-    GameWorld* w = world();
-    if (w && tracedWorld.Get() != w) {
-      tracedWorld = w->GetHandle<GameWorld>();
-      restartSeen = w->onRestartGameEvnet.Subscribe([this](int) { ++restarts; });
-    }
+    CountRestarts();
   }
   // Counted in frames (1/60 s), so a paused game still runs out the time.
   bool RunUntil(const std::function<bool()>& done, double seconds) {
@@ -207,27 +159,13 @@ class TutorialPlayTest : public ::testing::Test {
     auto* director = engine().FindObjectOfType<CommandDirector>();
     return director && director->commandDisposeMap().contains(type);
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
-  }
-  void PressKey(const char* key) {
-    input->QueueKey(key, true);
-    Frame();
-    input->QueueKey(key, false);
-    Frame();
-  }
 };
 
 TEST_F(TutorialPlayTest, DayOneLeadsANewPlayerThroughItsTutorialsToHisHome) {
   // The shop lesson waits for the child inside the shop, which this pilot walks past (its own
   // play test leads him in): here it counts as done.
-  restartSeen.Disconnect();
-  game.reset();
-  {
-    auto save = PreferenceStore::Open((dir / "save").string());
-    save->SetInt(GameUpgrade::kVersionKey, GameUpgrade::kCurrentVersion);  // else it is reset as old
-    save->SetString("TutorialStoreData", R"({"_completeGuide":["GrandmaShopTutorial"]})");
-  }
+  CloseGame();
+  OpenSave()->SetString("TutorialStoreData", test::LessonsDone({"GrandmaShopTutorial"}));
   Launch();
   ASSERT_TRUE(RunUntil([&] { return Running(); }, 20));
   // Before any line is said the road is quiet and drops no caps.
@@ -319,15 +257,8 @@ TEST_F(TutorialPlayTest, AnAppClosedAfterTheSpitLessonWasSavedResumesThere) {
 }
 
 TEST_F(TutorialPlayTest, WithEveryTutorialCompleteDayOnePlaysAsWithout) {
-  restartSeen.Disconnect();
-  game.reset();
-  {
-    auto save = PreferenceStore::Open((dir / "save").string());
-    save->SetInt(GameUpgrade::kVersionKey, GameUpgrade::kCurrentVersion);  // else it is reset as old
-    save->SetString("TutorialStoreData",
-                    R"({"_completeGuide":["BaseActionTutorial","GrandmaShopTutorial","PlaneTutorial",)"
-                    R"("BoomTutorial","EquipShopTutorial","BagTutorial","GhostStreetStory"]})");
-  }
+  CloseGame();
+  OpenSave()->SetString("TutorialStoreData", test::EveryLessonDone());
   Launch();
   ASSERT_TRUE(RunUntil([&] { return world() && world()->state() == GameStateEnum::Playing; }, 20));
   int linesSaid = 0;

@@ -10,49 +10,28 @@
 #include "run/bomb/BoomManager.h"
 #include "run/buff/BuffManager.h"
 #include "run/camera/CameraControl.h"
-#include "run/level/LevelControl.h"
-#include "tests/actors/child/ChildTestDoubles.h"
-#include "tests/actors/entity/EntityFixture.h"
+#include "tests/actors/child/ChildFixture.h"
+#include "tests/support/BombRig.h"
 
 namespace hw::test {
 namespace {
 
-BuffConfig Buff(const char* id, float duration, float effect, BuffEffectType type) {
-  BuffConfig b;
-  b.buffId = id;
-  b.duration = duration;
-  b.effect = effect;
-  b.buffEffectType = type;
-  return b;
-}
-
 // The child with a bomb manager, a buff manager, a father on the road and a factory whose
 // bomb effects are tagged by kind.
-class ChildBombTest : public EntityFixture {
+class ChildBombTest : public ChildFixture {
  protected:
   void SetUp() override {
-    EntityFixture::SetUp();
-    GameObject* system = engine.CreateGameObject("SystemScene");
-    boom = system->AddComponent<BoomManager>();
-    buffMgr = system->AddComponent<BuffManager>();
-    buffMgr->SetBuffConfigs(&setting->buffConfigs);
-    status->boomManager = boom->GetHandle<BoomManager>();
+    ChildFixture::SetUp();
     status->buffManager = buffMgr->GetHandle<BuffManager>();
-    status->SetBuffSource(std::shared_ptr<IChildBuffSource>(buffMgr, [](IChildBuffSource*) {}));
     for (const char* kind : {"Boom1", "Boom2", "Boom3"})
       engine.RegisterPrefab(kind, [kind](GameObject& g) { g.SetTag(kind); });
     engine.RegisterPrefab("Jing", [](GameObject& g) { g.SetTag("Jing"); });
     pool->effects = {"", "Boom1", "Boom2", "Boom3", "", "", "", "Jing"};
-    dad = engine.CreateGameObject("Dad")->AddComponent<FakeFather>();
-    level = engine.CreateGameObject("Level")->AddComponent<LevelControl>();
     child = engine.CreateGameObject("Kid")->AddComponent<ChildGameControl>();
-    ChildGameControl::Collaborators col;
-    col.status = status->GetHandle<ChildStatus>();
-    col.father = dad->GetHandle<ISupportableFather>();
+    ChildGameControl::Collaborators col = ChildCollaborators();
     col.gameDataMgr = stats->GetHandle<GameDataMgr>();
     col.factory = pool->GetHandle<PrefabPool>();
     col.gameModeMgr = modes;
-    col.levelCtl = level->GetHandle<LevelControl>();
     child->SetCollaborators(std::move(col));
     Frames(1);
   }
@@ -64,10 +43,6 @@ class ChildBombTest : public EntityFixture {
   }
   std::size_t Tagged(const char* tag) const { return engine.FindGameObjectsWithTag(tag).size(); }
 
-  BoomManager* boom = nullptr;
-  BuffManager* buffMgr = nullptr;
-  FakeFather* dad = nullptr;
-  LevelControl* level = nullptr;
   ChildGameControl* child = nullptr;
 };
 

@@ -17,8 +17,8 @@
 #include "run/trigger/IHideNpcTrigger.h"
 #include "run/ui/CommonRewardUI.h"
 #include "run/ui/UIControl.h"
-#include "tests/actors/child/ChildTestDoubles.h"
-#include "tests/actors/entity/EntityFixture.h"
+#include "tests/actors/child/ChildFixture.h"
+#include "tests/support/BombRig.h"
 
 namespace hw::test {
 namespace {
@@ -75,27 +75,14 @@ class FakeGoods : public Component, public IShopGoods {
   const std::string& goodsId() const override { return id; }
 };
 
-class ChildShopTest : public EntityFixture {
+class ChildShopTest : public ChildFixture {
  protected:
   void SetUp() override {
-    EntityFixture::SetUp();
-    GameObject* system = engine.CreateGameObject("SystemScene");
-    boom = system->AddComponent<BoomManager>();
-    buffMgr = system->AddComponent<BuffManager>();
-    buffMgr->SetBuffConfigs(&setting->buffConfigs);
-    BuffConfig shoes;
-    shoes.buffId = "SHOES_BUFF";
-    shoes.duration = 9999;
-    shoes.effect = 1;
-    shoes.buffEffectType = BuffEffectType::AddSpeed;
-    setting->buffConfigs.push_back(shoes);
+    ChildFixture::SetUp();
+    setting->buffConfigs.push_back(Buff("SHOES_BUFF", 9999, 1, BuffEffectType::AddSpeed));
     coins = system->AddComponent<CoinManager>();
-    status->boomManager = boom->GetHandle<BoomManager>();
-    status->SetBuffSource(std::shared_ptr<IChildBuffSource>(buffMgr, [](IChildBuffSource*) {}));
-    level = engine.CreateGameObject("Level")->AddComponent<LevelControl>();
     ui = level->gameObject().AddComponent<UIControl>();
     shop = engine.CreateGameObject("Shop")->AddComponent<FakeShop>();
-    dad = engine.CreateGameObject("Dad")->AddComponent<FakeFather>();
     GameObject* kid = engine.CreateGameObject("Kid");
     kid->AddComponent<BoxCollider2D>()->isTrigger = true;
     child = kid->AddComponent<ChildGameControl>();
@@ -109,11 +96,8 @@ class ChildShopTest : public EntityFixture {
     GameObject* tipObject = engine.CreateGameObject("Tips");
     tipObject->SetTag(ITextTips::kTag);
     tips = tipObject->AddComponent<FakeTips>();
-    ChildGameControl::Collaborators col;
-    col.status = status->GetHandle<ChildStatus>();
-    col.father = dad->GetHandle<ISupportableFather>();
+    ChildGameControl::Collaborators col = ChildCollaborators();
     col.coins = coins->GetHandle<CoinManager>();
-    col.levelCtl = level->GetHandle<LevelControl>();
     col.uiCtl = ui->GetHandle<UIControl>();
     col.setting = setting->GetHandle<GameSetting>();
     col.screenMessageMgr = messages->GetHandle<ScreenMessageMgr>();
@@ -123,13 +107,9 @@ class ChildShopTest : public EntityFixture {
     child->SetGrandmaShop(shop->GetHandle<IGrandmaShop>());
     Frames(1);
   }
-  BoomManager* boom = nullptr;
-  BuffManager* buffMgr = nullptr;
   CoinManager* coins = nullptr;
-  LevelControl* level = nullptr;
   UIControl* ui = nullptr;
   FakeShop* shop = nullptr;
-  FakeFather* dad = nullptr;
   ChildGameControl* child = nullptr;
   CommonRewardUI* popup = nullptr;
   ScreenMessageMgr* messages = nullptr;
@@ -246,12 +226,7 @@ TEST_F(ChildShopTest, OnlyAValidEndOfTheTvAdPays) {
 }
 
 TEST_F(ChildShopTest, TheTvRewardPaysCapsWithTheAdBonusAndBombs) {
-  BuffConfig bonus;
-  bonus.buffId = "AD_COIN";
-  bonus.duration = 9999;
-  bonus.effect = 2.7f;
-  bonus.buffEffectType = BuffEffectType::AddADCoin;
-  setting->buffConfigs.push_back(bonus);
+  setting->buffConfigs.push_back(Buff("AD_COIN", 9999, 2.7f, BuffEffectType::AddADCoin));
   buffMgr->AddBuff("AD_COIN", 0);
   TvTable(10, 2);
   child->GrantTvReward();

@@ -6,28 +6,20 @@
 #include "run/bomb/BoomManager.h"
 #include "run/buff/BuffManager.h"
 #include "run/tables/GameSetting.h"
+#include "tests/support/BombRig.h"
 #include "tests/support/EngineFixture.h"
 
 namespace hw::test {
 namespace {
-
-BuffConfig Buff(const char* id, float duration, float effect, BuffEffectType type) {
-  BuffConfig b;
-  b.buffId = id;
-  b.duration = duration;
-  b.effect = effect;
-  b.buffEffectType = type;
-  return b;
-}
 
 class BoomManagerTest : public EngineFixture {
  protected:
   void SetUp() override {
     GameObject* system = engine.CreateGameObject("SystemScene");
     setting = system->AddComponent<GameSetting>();
-    buffs = system->AddComponent<BuffManager>();
-    buffs->SetBuffConfigs(&setting->buffConfigs);
-    boom = system->AddComponent<BoomManager>();
+    const BombRig rig = AddBombRig(*system, *setting);
+    boom = rig.boom;
+    buffs = rig.buffs;
     boom->SetBuffManager(buffs->GetHandle<BuffManager>());
     Listen();
   }
