@@ -12,6 +12,7 @@
 #include "tests/play/ChildPilot.h"
 #include "tests/support/PlayFixture.h"
 #include "tutorial/control/TutorialControl.h"
+#include "tutorial/dialog/NPCDialog.h"
 
 namespace hw {
 namespace {
@@ -130,6 +131,44 @@ TEST_F(LevelLessonPlayTest, TheGhostStreetStoryShowsTheGhostAndEndsBeforeTheLeve
   EXPECT_FALSE(Running("GhostStreetStory"));
   EXPECT_TRUE(story) << "the level did not end under the story";
   EXPECT_TRUE(ghostSeen);
+  auto saved = PreferenceStore::Open((dir / "save").string());
+  EXPECT_NE(saved->GetString("TutorialStoreData", "").find("GhostStreetStory"), std::string::npos);
+}
+
+// A run lost under the story restarts the day at its start menu. The story waits there
+// without a word and goes on from where it failed once the player starts the day again.
+TEST_F(LevelLessonPlayTest, AStoryCutShortByALostRunWaitsForTheNextStart) {
+  Seed(6);
+  Launch();
+  ASSERT_TRUE(StartDayUntil("GhostStreetStory"));
+  // Nobody holds the father up: he falls, and the lost run restarts the game.
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        CountRestarts();
+        return restarts == 1 && world() && world()->state() == GameStateEnum::StartMenu;
+      },
+      120));
+  ASSERT_TRUE(WaitForStartMenu());
+  Seconds(6);
+  ASSERT_TRUE(Running("GhostStreetStory")) << "the story waits to be resumed";
+  auto* box = engine().FindObjectOfType<NPCDialog>(true);
+  ASSERT_NE(box, nullptr);
+  EXPECT_FALSE(box->hasShow()) << "no line over the start menu";
+
+  test::KeyRepeat start("Space", 1, now());
+  ASSERT_TRUE(RunUntil([&] { return world()->state() == GameStateEnum::Playing; }, 10,
+                       [&] { start.Frame(input(), now(), world()->state() == GameStateEnum::StartMenu); }));
+  input().QueueKey("Space", false);
+  ChildPilot pilot;
+  bool spoke = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        spoke = spoke || box->hasShow();
+        return !Running("GhostStreetStory");
+      },
+      60, [&] { pilot.Drive(engine(), input()); }));
+  EXPECT_TRUE(spoke) << "the resumed story talks on the road";
+  EXPECT_EQ(restarts, 1);
   auto saved = PreferenceStore::Open((dir / "save").string());
   EXPECT_NE(saved->GetString("TutorialStoreData", "").find("GhostStreetStory"), std::string::npos);
 }
