@@ -18,11 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-nlohmann::json ReadJson(const fs::path& p) {
-  std::ifstream in(p);
-  return nlohmann::json::parse(in, nullptr, false);
-}
-
 // Every object of a template or scene document that holds a component of the given type.
 struct Found {
   std::string where;
@@ -56,7 +51,7 @@ class SkeletonLooksTest : public ::testing::Test {
     if (it != skeletons.end()) return it->second.get();
     const fs::path p = assets / "skeletons" / (name + ".json");
     std::shared_ptr<SkeletonData> data;
-    if (fs::exists(p)) data = SkeletonData::FromJson(ReadJson(p), name);
+    if (fs::exists(p)) data = SkeletonData::FromJson(ReadJsonFile(p), name);
     return (skeletons[name] = data).get();
   }
 
@@ -66,7 +61,7 @@ class SkeletonLooksTest : public ::testing::Test {
     for (const char* folder : {"prefabs", "scenes"})
       for (const auto& e : fs::recursive_directory_iterator(assets / folder)) {
         if (e.path().extension() != ".json") continue;
-        Walk(ReadJson(e.path()), fs::relative(e.path(), assets).string(), [&](const Found& f) {
+        Walk(ReadJsonFile(e.path()), fs::relative(e.path(), assets).string(), [&](const Found& f) {
           if (ComponentOf(f.node, "SkeletonAnimation")) out.push_back(f);
         });
       }
@@ -93,7 +88,7 @@ TEST_F(SkeletonLooksTest, EverySkeletonIsDrawnAndEveryStateOfItsAnimatorHasItsAn
     const nlohmann::json* animator = ComponentOf(f.node, "Animator");
     if (!animator) continue;
     const std::string graphName = animator->value("controller", std::string());
-    const auto graph = AnimatorController::FromJson(ReadJson(assets / "anim" / (graphName + ".json")), graphName);
+    const auto graph = AnimatorController::FromJson(ReadJsonFile(assets / "anim" / (graphName + ".json")), graphName);
     ASSERT_FALSE(graph.layers().empty()) << graphName;
     // A state without an animation of its name would leave the skeleton in its last pose.
     for (const auto& state : graph.layers()[0].states)
@@ -103,7 +98,7 @@ TEST_F(SkeletonLooksTest, EverySkeletonIsDrawnAndEveryStateOfItsAnimatorHasItsAn
   for (const auto& e : fs::directory_iterator(assets / "skeletons")) {
     const std::string stem = e.path().stem().string();
     if (stem.ends_with("_config")) {
-      EXPECT_TRUE(used.count(ReadJson(e.path()).value("skeletonDataAsset", std::string()))) << stem;
+      EXPECT_TRUE(used.count(ReadJsonFile(e.path()).value("skeletonDataAsset", std::string()))) << stem;
       continue;
     }
     if (stem.starts_with("Demo")) continue;  // the engine's own samples
@@ -136,7 +131,7 @@ TEST_F(SkeletonLooksTest, TheNamesTheKindsReachForAreInTheirSkeletons) {
 // A worn picture replaces the template attachment of its mount point, so each mount slot must
 // show that attachment from the start: a slot set up empty never shows what is worn there.
 TEST_F(SkeletonLooksTest, EachMountPointOfTheChildShowsItsTemplateAttachment) {
-  const nlohmann::json child = ReadJson(assets / "prefabs" / "Child.json");
+  const nlohmann::json child = ReadJsonFile(assets / "prefabs" / "Child.json");
   nlohmann::json mix;
   Walk(child, "Child", [&](const Found& f) {
     if (const nlohmann::json* c = ComponentOf(f.node, "EquipMix")) mix = *c;

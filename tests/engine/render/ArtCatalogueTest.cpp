@@ -11,6 +11,7 @@
 
 #include "engine/data/Resources.h"
 #include "engine/render/SpriteArt.h"
+#include "tests/support/TestAssets.h"
 
 namespace hw {
 namespace {
@@ -18,13 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr Color kMagenta{1, 0, 1, 1};
-
-nlohmann::json ReadJson(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return nlohmann::json::parse(text.str(), nullptr, false);
-}
 
 std::vector<fs::path> JsonFiles(const fs::path& folder, bool recursive) {
   std::vector<fs::path> out;
@@ -62,7 +56,7 @@ class ArtCatalogueTest : public ::testing::Test {
     ASSERT_TRUE(art.Load());
     for (auto* folder : {"scenes", "prefabs", "skeletons"})
       for (auto& file : JsonFiles(root / folder, std::string(folder) == "prefabs")) {
-        auto doc = ReadJson(file);
+        auto doc = test::ReadJsonFile(file);
         ASSERT_FALSE(doc.is_discarded()) << file << " is not JSON";
         CollectSprites(doc, fs::relative(file, root).string(), referenced);
       }
@@ -92,7 +86,7 @@ TEST_F(ArtCatalogueTest, EverySceneHasItsOwnPalette) {
 TEST_F(ArtCatalogueTest, EveryNamedColourResolvesInEveryScene) {
   std::set<std::string> names;
   for (auto& file : JsonFiles(root / "art", false)) {
-    auto doc = ReadJson(file);
+    auto doc = test::ReadJsonFile(file);
     ASSERT_TRUE(doc.is_object()) << file;
     auto sprites = doc.value("sprites", nlohmann::json::object());
     for (auto& [sprite, desc] : sprites.items()) {

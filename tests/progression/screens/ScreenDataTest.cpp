@@ -14,11 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-nlohmann::json ReadJson(const fs::path& p) {
-  std::ifstream in(p);
-  return nlohmann::json::parse(in);
-}
-
 // Every string value of the given members anywhere in the document, arrays of strings too.
 void Collect(const nlohmann::json& j, const std::set<std::string>& members, std::set<std::string>& out) {
   if (j.is_object()) {
@@ -42,7 +37,7 @@ TEST(ScreenDataTest, TheScreensTemplatesNameOnlyShippedArtTextsAndTemplatesAndTh
   std::set<std::string> sprites, keys, templates, spritesUsed, keysUsed, templatesUsed;
   for (const auto& e : fs::directory_iterator(root / "art"))
     if (e.path().extension() == ".json") {
-      auto art = ReadJson(e.path());
+      auto art = ReadJsonFile(e.path());
       for (auto& [name, _] : art["sprites"].items()) sprites.insert(name);
     }
   std::ifstream csv(root / "i18n/Localization.csv");
@@ -51,7 +46,7 @@ TEST(ScreenDataTest, TheScreensTemplatesNameOnlyShippedArtTextsAndTemplatesAndTh
   int documents = 0;
   for (const char* folder : {"store", "bag", "chooselevel", "map"})
     for (const auto& e : fs::directory_iterator(root / "prefabs/ui" / folder)) {
-      auto doc = ReadJson(e.path());
+      auto doc = ReadJsonFile(e.path());
       ++documents;
       templates.insert(std::string("ui/") + folder + "/" + e.path().stem().string());
       Collect(doc, {"sprite", "levelBGArr", "halloweenPassStamp", "normalPassStamp"}, spritesUsed);
@@ -72,7 +67,7 @@ TEST(ScreenDataTest, TheScreensTemplatesNameOnlyShippedArtTextsAndTemplatesAndTh
   keysUsed.insert({"ui/chooselevel/unlock", "ui/chooselevel/unlocked"});
   // Hosted by the level's interface and rig.
   for (const char* doc : {"prefabs/ui/LevelUI.json", "prefabs/level/LevelRig.json"})
-    Collect(ReadJson(root / doc), {"prefab"}, templatesUsed);
+    Collect(ReadJsonFile(root / doc), {"prefab"}, templatesUsed);
 
   for (const auto& s : spritesUsed) EXPECT_TRUE(sprites.count(s)) << s << " has no art";
   for (const auto& k : keysUsed) EXPECT_TRUE(keys.count(k)) << k << " has no text";
@@ -84,7 +79,7 @@ TEST(ScreenDataTest, TheScreensTemplatesNameOnlyShippedArtTextsAndTemplatesAndTh
     }
   }
   for (const auto& t : templates) EXPECT_TRUE(templatesUsed.count(t)) << t << " is shipped but not used";
-  auto ours = ReadJson(root / "art/screens.json");
+  auto ours = ReadJsonFile(root / "art/screens.json");
   for (auto& [name, _] : ours["sprites"].items())
     EXPECT_TRUE(spritesUsed.count(name)) << name << " is drawn but not used";
 }

@@ -16,11 +16,6 @@
 namespace hw::test {
 namespace {
 
-nlohmann::json ReadJson(const std::string& rel) {
-  std::ifstream in(AssetsDir() + "/" + rel);
-  return nlohmann::json::parse(in, nullptr, false);
-}
-
 // Key -> (Chinese, English) of the shipped table.
 std::map<std::string, std::pair<std::string, std::string>> Texts() {
   std::map<std::string, std::pair<std::string, std::string>> out;
@@ -40,7 +35,7 @@ std::map<std::string, std::pair<std::string, std::string>> Texts() {
 TEST(ShopDataTest, EveryGoodsRowHasItsTemplateTextsAndArt) {
   GameSetting setting;
   const auto texts = Texts();
-  const auto art = ReadJson("art/shop.json")["sprites"];
+  const auto art = ReadAssetJson("art/shop.json")["sprites"];
   std::set<std::string> names, descs, templates;
   for (const GameGoodsConfig& row : setting.gameGoodsConfigContainer.configs) {
     SCOPED_TRACE(std::string(EnumName(row.goodsType)));
@@ -56,7 +51,7 @@ TEST(ShopDataTest, EveryGoodsRowHasItsTemplateTextsAndArt) {
     ASSERT_TRUE(entry.has_value());
     const std::string prefab = PrefabPool::DefaultGameGoods()[*entry];
     templates.insert(prefab);
-    const auto doc = ReadJson("prefabs/" + prefab + ".json");
+    const auto doc = ReadAssetJson("prefabs/" + prefab + ".json");
     ASSERT_TRUE(doc.is_object()) << prefab;
     std::set<std::string> types;
     std::string sprite;
@@ -75,7 +70,7 @@ TEST(ShopDataTest, EveryGoodsRowHasItsTemplateTextsAndArt) {
 }
 
 TEST(ShopDataTest, TunnelShopNamesOnlyWhatExists) {
-  const auto scene = ReadJson("scenes/Tunnel.json");
+  const auto scene = ReadAssetJson("scenes/Tunnel.json");
   ASSERT_TRUE(scene.is_object());
   std::set<std::string> paths;
   std::map<std::string, int> types;
@@ -122,7 +117,7 @@ TEST(ShopDataTest, TunnelShopNamesOnlyWhatExists) {
 // The tip control makes each arrow under its anchor at the anchor's own local x: only an
 // anchor at x 0 puts the arrow over the shelf or the TV it names.
 TEST(ShopDataTest, TheShopsTipArrowsHangFromAnchorsAtTheirOwnOrigin) {
-  const auto scene = ReadJson("scenes/Tunnel.json");
+  const auto scene = ReadAssetJson("scenes/Tunnel.json");
   ASSERT_TRUE(scene.is_object());
   std::map<std::string, nlohmann::json> nodes;
   std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& n,
@@ -152,8 +147,8 @@ TEST(ShopDataTest, TheShopsTipArrowsHangFromAnchorsAtTheirOwnOrigin) {
 // shelves, the TV and the exit answer him only on the floor, so walking the road past the
 // shop selects nothing there.
 TEST(ShopDataTest, TheShopsTriggersMeetTheChildWhereHeStands) {
-  const auto scene = ReadJson("scenes/Tunnel.json");
-  const auto kid = ReadJson("prefabs/Child.json");
+  const auto scene = ReadAssetJson("scenes/Tunnel.json");
+  const auto kid = ReadAssetJson("prefabs/Child.json");
   ASSERT_TRUE(scene.is_object() && kid.is_object());
   float kidBottom = 0, kidTop = 0;
   for (const auto& c : kid["root"]["components"])

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "run/coin/DroppedItem.h"
+#include "run/difficulty/GameEventConfig.h"
 #include "run/event/Plane.h"
 #include "run/world/GameWorld.h"
 #include "tests/run/event/EventFakes.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAssets.h"
 
 namespace hw::test {
 namespace {
@@ -68,6 +70,26 @@ TEST_F(PlaneTest, APlaneIsGoneTwentySecondsAfterItsStartDroppedOrNot) {
   EXPECT_TRUE(handle);
   Seconds(0.3);
   EXPECT_FALSE(handle);
+}
+
+// The shipped plane flies where the road camera sees it: below the top of its view and above
+// the father's head, over the whole spread of its random height.
+TEST(PlaneDataTest, ThePlaneFliesInSightOfTheRoadCamera) {
+  const auto plane = ReadAssetJson("prefabs/Plane.json");
+  const auto rig = ReadAssetJson("prefabs/level/LevelRig.json");
+  ASSERT_TRUE(plane.is_object() && rig.is_object());
+  const float height = plane["root"]["position"][1].get<float>();
+  nlohmann::json camera;
+  for (const auto& o : rig["objects"])
+    if (o.value("name", "") == "Cameras")
+      for (const auto& c : o["children"])
+        if (c.value("name", "") == "FollowFatherCam") camera = c["components"][0];
+  ASSERT_TRUE(camera.is_object());
+  const float centre = camera["followOffset"][1].get<float>();
+  const float top = centre + camera["orthographicSize"].get<float>();
+  const GameEventConfig spread;
+  EXPECT_LT(height + spread.planeYMax, top - 0.5f) << "the plane's body would leave the view";
+  EXPECT_GT(height + spread.planeYMin, centre) << "the plane would fly through the road";
 }
 
 }  // namespace
