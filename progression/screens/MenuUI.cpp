@@ -2,9 +2,9 @@
 
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
 #include "foundation/contracts/IAchievementMgr.h"
 #include "foundation/contracts/IDirectoryMgr.h"
 #include "foundation/contracts/IEquipStore.h"
@@ -152,16 +152,7 @@ void MenuUI::SlideTo(float x) {
   // A tap during a slide stops it and slides from where the menu stands.
   if (slide_) slide_->Kill();
   slide_.reset();
-  RectTransform* rect = menuUI.Get();
-  if (!rect) return;
-  Handle<RectTransform> h = menuUI;
-  slide_ = Tweens::To(
-      engine(), [h] { return h.Get() ? h.Get()->anchoredPosition.x : 0.0f; },
-      [h](const float& v) {
-        if (RectTransform* r = h.Get()) r->anchoredPosition.x = v;
-      },
-      x, kSlideSeconds);
-  slide_->SetTarget(h);
+  if (RectTransform* rect = menuUI.Get()) slide_ = UiTweens::AnchorPosX(*rect, x, kSlideSeconds);
 }
 
 void MenuUI::OnClickArrowBtn() {

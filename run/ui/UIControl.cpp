@@ -52,15 +52,13 @@ void UIControl::OnCreated() {
     b->onClick.AddListener([h = GetHandle<UIControl>()] {
       if (UIControl* ui = h.Get()) ui->OpenPauseUI();
     });
-}
-
-void UIControl::Update() {
-  if (menuControlsHidden_) return;
-  menuControlsHidden_ = true;
   // The run's controls and counters wait in the menu: the start cut-scene brings them in.
-  // Hidden after the first starts, so the widgets under them have made their subscriptions.
-  GameWorld* game = game_.Get();
-  if (game && game->state() == GameStateEnum::StartMenu) SetPlayUIActive(false);
+  // Hidden later this frame, once the widgets under them have started and subscribed.
+  RegisterHandler(kHideMenuControls, [this] {
+    GameWorld* world = game_.Get();
+    if (world && world->state() == GameStateEnum::StartMenu) SetPlayUIActive(false);
+  });
+  Invoke(kHideMenuControls, 0);
 }
 
 void UIControl::SwitchCamera(CameraType type) {

@@ -89,9 +89,10 @@ class UIControl : public BaseUI {
 
  protected:
   void OnCreated() override;
-  void Update() override;
 
  private:
+  static constexpr const char* kHideMenuControls = "HideMenuControls";
+
   void SwitchCamera(CameraType type);
   void SetPlayUIActive(bool active);
   void SetPauseButtonActive(bool active);
@@ -102,7 +103,6 @@ class UIControl : public BaseUI {
   Handle<GameWorld> game_;
   Handle<CameraControl> cameraCtl_;
   bool inShop_ = false;
-  bool menuControlsHidden_ = false;
   int dayUIOpenCount_ = 0;
   int npcUIOpenCount_ = 0;
   ScopedConnection gameEnd_;

@@ -39,13 +39,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // The shipped assets as links, with some files written anew (paths relative to the folder).
 void LinkAssets(const fs::path& from, const fs::path& to, const fs::path& rel,
                 const std::map<std::string, std::string>& replaced) {
@@ -79,7 +72,7 @@ class BigMovesPlayTest : public test::PlayFixture {
   // Day one plays the easy set: its event record, changed by patch.
   void Launch(const std::function<void(nlohmann::json&)>& patch, std::uint64_t seed) {
     const fs::path assets = test::AssetsDir();
-    nlohmann::json easy = nlohmann::json::parse(Read(assets / "data/difficulty/Easy.json"));
+    nlohmann::json easy = nlohmann::json::parse(test::ReadTextFile(assets / "data/difficulty/Easy.json"));
     patch(easy["eventConfig"]);
     LinkAssets(assets, dir / "assets", "", {{"data/difficulty/Easy.json", easy.dump(2)}});
     OpenSave()->SetString("TutorialStoreData", test::EveryLessonDone());

@@ -14,33 +14,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Every value of the given member names anywhere in the document.
-void Collect(const nlohmann::json& j, const std::set<std::string>& members, std::set<std::string>& out) {
-  if (j.is_object()) {
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      if (members.count(it.key()) && it->is_string() && !it->get<std::string>().empty()) out.insert(it->get<std::string>());
-      Collect(*it, members, out);
-    }
-  } else if (j.is_array()) {
-    for (auto& e : j) Collect(e, members, out);
-  }
-}
-
 class InterfaceDataTest : public ::testing::Test {
  protected:
   fs::path root = AssetsDir();
-  nlohmann::json ui = nlohmann::json::parse(Read(root / "prefabs/ui/LevelUI.json"));
+  nlohmann::json ui = nlohmann::json::parse(ReadTextFile(root / "prefabs/ui/LevelUI.json"));
   std::set<std::string> keys;
 
   void SetUp() override {
-    std::istringstream csv(Read(root / "i18n/Localization.csv"));
+    std::istringstream csv(ReadTextFile(root / "i18n/Localization.csv"));
     std::string line;
     while (std::getline(csv, line)) keys.insert(line.substr(0, line.find(',')));
   }
@@ -48,7 +29,7 @@ class InterfaceDataTest : public ::testing::Test {
 
 TEST_F(InterfaceDataTest, EveryTextTheInterfaceAndItsCodeNameHasARow) {
   std::set<std::string> used;
-  Collect(ui, {"translationName"}, used);
+  CollectStrings(ui, {"translationName"}, used);
   // Set by the screens' code.
   for (const char* k : {"ui/meter", "ui/meterRecord", "ui/endgame/unlock_success", "ui/endgame/unlock_fail",
                         "ui/endgame/none", "ui/tip/netbad", "ui/version", "ui/ad/playing", "ui/ad/error"})
@@ -59,16 +40,16 @@ TEST_F(InterfaceDataTest, EveryTextTheInterfaceAndItsCodeNameHasARow) {
 
 TEST_F(InterfaceDataTest, EveryInterfaceAnimationDocumentExistsAndIsUsed) {
   std::set<std::string> used;
-  Collect(ui, {"controller", "clips"}, used);
+  CollectStrings(ui, {"controller", "clips"}, used);
   for (const auto& doc : used) EXPECT_TRUE(fs::exists(root / "anim" / (doc + ".json"))) << doc;
   for (const auto& e : fs::directory_iterator(root / "anim/ui"))
     EXPECT_TRUE(used.count("ui/" + e.path().stem().string())) << e.path() << " is shipped but not used";
 }
 
 TEST_F(InterfaceDataTest, TheShippedChannelAndProbeSettingsAreWhatTheDesktopExpects) {
-  auto channel = nlohmann::json::parse(Read(root / "data/desktop_channel.json"));
+  auto channel = nlohmann::json::parse(ReadTextFile(root / "data/desktop_channel.json"));
   EXPECT_EQ(channel.value("award", ""), "reward");
-  auto probes = nlohmann::json::parse(Read(root / "data/net_probes.json"));
+  auto probes = nlohmann::json::parse(ReadTextFile(root / "data/net_probes.json"));
   ASSERT_EQ(probes["urls"].size(), 3u);
   for (auto& u : probes["urls"]) EXPECT_EQ(u.get<std::string>().rfind("https://", 0), 0u);
 }

@@ -2,11 +2,11 @@
 
 #include <any>
 
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "progression/screens/store/UiBits.h"
 
 namespace hw {
@@ -63,16 +63,8 @@ void RepositoryItem::SetSelect(bool value) {
   hasSelect = value;
   if (slide_) slide_->Kill();
   slide_.reset();
-  if (RectTransform* rect = ContentRect()) {
-    Handle<RectTransform> h = rect->GetHandle<RectTransform>();
-    slide_ = Tweens::To(
-        engine(), [h] { return h.Get() ? h.Get()->anchoredPosition.x : 0.0f; },
-        [h](const float& v) {
-          if (RectTransform* r = h.Get()) r->anchoredPosition.x = v;
-        },
-        value ? kSelectedX : 0.0f, animDuraction);
-    slide_->SetTarget(h);
-  }
+  if (RectTransform* rect = ContentRect())
+    slide_ = UiTweens::AnchorPosX(*rect, value ? kSelectedX : 0.0f, animDuraction);
   uibits::SetActive(selectBG, value);
 }
 

@@ -1,9 +1,9 @@
 #include "progression/screens/daychooser/ChooseLevelNoteTipCard.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
+#include "engine/ui/UiTweens.h"
 #include "progression/screens/daychooser/LevelCard.h"
 
 namespace hw {
@@ -40,14 +40,7 @@ void ChooseLevelNoteTipCard::SlideTo(float x, bool deactivateAtEnd) {
   slide_.reset();
   auto* rect = gameObject().GetComponent<RectTransform>();
   if (!rect) return;
-  Handle<RectTransform> h = rect->GetHandle<RectTransform>();
-  slide_ = Tweens::To(
-      engine(), [h] { return h.Get() ? h.Get()->anchoredPosition.x : 0.0f; },
-      [h](const float& v) {
-        if (RectTransform* r = h.Get()) r->anchoredPosition.x = v;
-      },
-      x, kSlideSeconds);
-  slide_->SetTarget(h);
+  slide_ = UiTweens::AnchorPosX(*rect, x, kSlideSeconds);
   if (deactivateAtEnd) {
     Handle<GameObject> self = gameObject().GetHandle();
     slide_->OnComplete([self] {

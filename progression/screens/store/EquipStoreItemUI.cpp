@@ -2,11 +2,11 @@
 
 #include <any>
 
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "foundation/ui/EventTriggerListener.h"
 #include "progression/screens/store/UiBits.h"
 
@@ -71,15 +71,7 @@ void EquipStoreItemUI::SetSlod(bool value) {
 void EquipStoreItemUI::SlideTo(float x, float duration) {
   if (slide_) slide_->Kill();
   slide_.reset();
-  Handle<RectTransform> h = itemNode;
-  if (!h.Get()) return;
-  slide_ = Tweens::To(
-      engine(), [h] { return h.Get() ? h.Get()->anchoredPosition.x : 0.0f; },
-      [h](const float& v) {
-        if (RectTransform* r = h.Get()) r->anchoredPosition.x = v;
-      },
-      x, duration);
-  slide_->SetTarget(h);
+  if (RectTransform* rect = itemNode.Get()) slide_ = UiTweens::AnchorPosX(*rect, x, duration);
 }
 
 }  // namespace hw

@@ -2,11 +2,11 @@
 
 #include <any>
 
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "foundation/ui/EventTriggerListener.h"
 #include "progression/screens/store/UiBits.h"
 
@@ -69,14 +69,7 @@ void UpgradeStoreItemUI::MoveButtonTo(float y) {
   if (!btn) return;
   auto* rect = btn->gameObject().GetComponent<RectTransform>();
   if (!rect) return;
-  Handle<RectTransform> h = rect->GetHandle<RectTransform>();
-  press_ = Tweens::To(
-      engine(), [h] { return h.Get() ? h.Get()->anchoredPosition.y : 0.0f; },
-      [h](const float& v) {
-        if (RectTransform* r = h.Get()) r->anchoredPosition.y = v;
-      },
-      y, 0.2f);
-  press_->SetTarget(h);
+  press_ = UiTweens::AnchorPosY(*rect, y, 0.2f);
 }
 
 }  // namespace hw

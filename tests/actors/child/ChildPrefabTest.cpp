@@ -21,6 +21,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/contracts/IItemConfig.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FakeEquipStatus.h"
 
 namespace hw::test {
 namespace {
@@ -62,17 +63,6 @@ class OneHatItems : public IItemConfig {
   const std::vector<BaseItemConfig>& GetAllItemConfig() const override { return rows; }
 };
 
-class NothingWorn : public IChildEquipStatus {
- public:
-  std::set<std::string> worn;
-  const std::set<std::string>& equipSet() const override { return worn; }
-  void Equip(const std::string&, EquipScope) override {}
-  void RemoveEquip(const std::string&, EquipScope) override {}
-  void ClearEquip(EquipScope) override {}
-  void PackageEquip() override {}
-  bool IsWearingLongWeapon() const override { return false; }
-};
-
 // What the child's skeleton draws at a slot now: the attachment's name, or empty.
 std::string DrawnAt(const SkeletonRenderer& r, const std::string& slot) {
   for (const auto& item : r.BuildDrawList())
@@ -93,7 +83,7 @@ TEST_F(EngineFixture, TheChildIsDrawnByHisSkeletonAndShowsWhatHeWears) {
   auto* mix = child->GetComponent<EquipMix>();
   ASSERT_NE(mix, nullptr);
   auto* status = engine.CreateGameObject("Status")->AddComponent<ChildStatus>();
-  status->SetEquipStatus(std::make_shared<NothingWorn>());
+  status->SetEquipStatus(std::make_shared<FakeEquipStatus>());
   mix->SetCollaborators(status->GetHandle<ChildStatus>(), std::make_shared<OneHatItems>());
 
   // Nothing worn: the mount slot shows its empty template.

@@ -16,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "foundation/contracts/IItemConfig.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FakeEquipStatus.h"
 
 namespace hw::test {
 namespace {
@@ -39,17 +40,6 @@ class FakeItems : public IItemConfig {
   }
 };
 
-class FakeHolder : public IChildEquipStatus {
- public:
-  std::set<std::string> worn;
-  const std::set<std::string>& equipSet() const override { return worn; }
-  void Equip(const std::string&, EquipScope) override {}
-  void RemoveEquip(const std::string&, EquipScope) override {}
-  void ClearEquip(EquipScope) override {}
-  void PackageEquip() override {}
-  bool IsWearingLongWeapon() const override { return false; }
-};
-
 // A small child: a hat slot and a hand slot, a template skin with their template attachments.
 const char* kSkeleton = R"({
   "pixelsPerUnit": 100,
@@ -67,7 +57,7 @@ const char* kSkeleton = R"({
 class EquipMixTest : public EngineFixture {
  protected:
   std::shared_ptr<FakeItems> items = std::make_shared<FakeItems>();
-  std::shared_ptr<FakeHolder> holder = std::make_shared<FakeHolder>();
+  std::shared_ptr<FakeEquipStatus> holder = std::make_shared<FakeEquipStatus>();
   GameObject* child = nullptr;
   SkeletonAnimation* skeleton = nullptr;
   EquipVisualsComponent* vc = nullptr;

@@ -14,23 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every string value of the given members anywhere in the document, arrays of strings too.
-void Collect(const nlohmann::json& j, const std::set<std::string>& members, std::set<std::string>& out) {
-  if (j.is_object()) {
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      if (members.count(it.key())) {
-        if (it->is_string() && !it->get<std::string>().empty()) out.insert(it->get<std::string>());
-        if (it->is_array())
-          for (auto& e : *it)
-            if (e.is_string()) out.insert(e.get<std::string>());
-      }
-      Collect(*it, members, out);
-    }
-  } else if (j.is_array()) {
-    for (auto& e : j) Collect(e, members, out);
-  }
-}
-
 // The store, bag, day-chooser and map templates, their art and their texts.
 TEST(ScreenDataTest, TheScreensTemplatesNameOnlyShippedArtTextsAndTemplatesAndTheirArtIsUsed) {
   fs::path root = AssetsDir();
@@ -49,12 +32,12 @@ TEST(ScreenDataTest, TheScreensTemplatesNameOnlyShippedArtTextsAndTemplatesAndTh
       auto doc = ReadJsonFile(e.path());
       ++documents;
       templates.insert(std::string("ui/") + folder + "/" + e.path().stem().string());
-      Collect(doc, {"sprite", "levelBGArr", "halloweenPassStamp", "normalPassStamp"}, spritesUsed);
-      Collect(doc, {"translationName"}, keysUsed);
-      Collect(doc,
-              {"itemTemplate", "cardNodeTemplates", "levelPointTemplate", "solidLineTemplate", "dottedLineTemplate",
-               "arrowTemplate", "prefab"},
-              templatesUsed);
+      CollectStrings(doc, {"sprite", "levelBGArr", "halloweenPassStamp", "normalPassStamp"}, spritesUsed, true);
+      CollectStrings(doc, {"translationName"}, keysUsed, true);
+      CollectStrings(doc,
+                     {"itemTemplate", "cardNodeTemplates", "levelPointTemplate", "solidLineTemplate",
+                      "dottedLineTemplate", "arrowTemplate", "prefab"},
+                     templatesUsed, true);
       if (doc["root"].contains("components"))
         for (auto& c : doc["root"]["components"])
           if (c.value("type", "") == "ChooseLevelUI") {
@@ -67,7 +50,7 @@ TEST(ScreenDataTest, TheScreensTemplatesNameOnlyShippedArtTextsAndTemplatesAndTh
   keysUsed.insert({"ui/chooselevel/unlock", "ui/chooselevel/unlocked"});
   // Hosted by the level's interface and rig.
   for (const char* doc : {"prefabs/ui/LevelUI.json", "prefabs/level/LevelRig.json"})
-    Collect(ReadJsonFile(root / doc), {"prefab"}, templatesUsed);
+    CollectStrings(ReadJsonFile(root / doc), {"prefab"}, templatesUsed, true);
 
   for (const auto& s : spritesUsed) EXPECT_TRUE(sprites.count(s)) << s << " has no art";
   for (const auto& k : keysUsed) EXPECT_TRUE(keys.count(k)) << k << " has no text";

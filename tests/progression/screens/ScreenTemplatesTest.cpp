@@ -17,25 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void Collect(const nlohmann::json& j, const std::set<std::string>& members, std::set<std::string>& out) {
-  if (j.is_object()) {
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      if (members.count(it.key()) && it->is_string() && !it->get<std::string>().empty())
-        out.insert(it->get<std::string>());
-      Collect(*it, members, out);
-    }
-  } else if (j.is_array()) {
-    for (const auto& e : j) Collect(e, members, out);
-  }
-}
-
 // The achievement, catalogue and hidden-character templates: what they name exists, and each
 // is used by the interface, a road scene, another template or the screens' code.
 TEST(ScreenTemplatesTest, TheScreenTemplatesNameWhatExistsAndAreAllUsed) {
@@ -44,26 +25,26 @@ TEST(ScreenTemplatesTest, TheScreenTemplatesNameWhatExistsAndAreAllUsed) {
   art.Load();
   std::set<std::string> keys;
   {
-    std::istringstream csv(Read(root / "i18n/Localization.csv"));
+    std::istringstream csv(ReadTextFile(root / "i18n/Localization.csv"));
     for (std::string line; std::getline(csv, line);) keys.insert(line.substr(0, line.find(',')));
   }
 
   std::set<std::string> shipped;
   std::set<std::string> referred = {AchievementUI::kCellTemplate, DirectoryUI::kCellTemplate};
-  auto scan = [&](const nlohmann::json& doc) { Collect(doc, {"prefab", "cellTemplate"}, referred); };
-  scan(nlohmann::json::parse(Read(root / "prefabs/ui/LevelUI.json")));
-  for (const auto& e : fs::directory_iterator(root / "scenes")) scan(nlohmann::json::parse(Read(e.path())));
+  auto scan = [&](const nlohmann::json& doc) { CollectStrings(doc, {"prefab", "cellTemplate"}, referred); };
+  scan(nlohmann::json::parse(ReadTextFile(root / "prefabs/ui/LevelUI.json")));
+  for (const auto& e : fs::directory_iterator(root / "scenes")) scan(nlohmann::json::parse(ReadTextFile(e.path())));
 
   std::set<std::string> texts, sprites;
   auto templateFile = [&](const std::string& name) {
     SCOPED_TRACE(name);
     fs::path file = root / "prefabs" / (name + ".json");
     ASSERT_TRUE(fs::exists(file));
-    auto doc = nlohmann::json::parse(Read(file));
+    auto doc = nlohmann::json::parse(ReadTextFile(file));
     shipped.insert(name);
     scan(doc);
-    Collect(doc, {"translationName"}, texts);
-    Collect(doc, {"sprite", "lockImg", "bottleCapImg"}, sprites);
+    CollectStrings(doc, {"translationName"}, texts);
+    CollectStrings(doc, {"sprite", "lockImg", "bottleCapImg"}, sprites);
   };
   templateFile("ui/RewardPopup");
   for (const char* folder : {"ui/achievement", "ui/directory", "ui/npc"})

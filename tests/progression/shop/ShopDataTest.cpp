@@ -69,20 +69,29 @@ TEST(ShopDataTest, EveryGoodsRowHasItsTemplateTextsAndArt) {
     EXPECT_TRUE(templates.contains("goods/" + file.path().stem().string())) << file.path();
 }
 
+// A scene's objects with their paths ("Shop/Shelf0"), in document order.
+std::vector<std::pair<std::string, nlohmann::json>> SceneNodes(const nlohmann::json& scene) {
+  std::vector<std::pair<std::string, nlohmann::json>> out;
+  std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& n,
+                                                                            const std::string& prefix) {
+    const std::string path = prefix.empty() ? n.value("name", "") : prefix + "/" + n.value("name", "");
+    out.emplace_back(path, n);
+    for (const auto& ch : n.value("children", nlohmann::json::array())) walk(ch, path);
+  };
+  for (const auto& o : scene["objects"]) walk(o, "");
+  return out;
+}
+
 TEST(ShopDataTest, TunnelShopNamesOnlyWhatExists) {
   const auto scene = ReadAssetJson("scenes/Tunnel.json");
   ASSERT_TRUE(scene.is_object());
   std::set<std::string> paths;
   std::map<std::string, int> types;
-  std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& n,
-                                                                            const std::string& prefix) {
-    const std::string path = prefix.empty() ? n.value("name", "") : prefix + "/" + n.value("name", "");
+  for (const auto& [path, n] : SceneNodes(scene)) {
     paths.insert(path);
     for (const auto& c : n.value("components", nlohmann::json::array()))
       if (c.is_object()) ++types[c.value("type", "")];
-    for (const auto& ch : n.value("children", nlohmann::json::array())) walk(ch, path);
-  };
-  for (const auto& o : scene["objects"]) walk(o, "");
+  }
   for (const char* t : {"GrandmaShop", "ShopExit", "TV", "Apo", "GrandmaShopDialogText", "GrandmaShopTipControl",
                         "GrandmaShopUI", "ApoReward", "RewardManager", "RepeatImageCustom", "AutoAdpaterUIControl"})
     EXPECT_EQ(types[t], 1) << t;
@@ -120,13 +129,7 @@ TEST(ShopDataTest, TheShopsTipArrowsHangFromAnchorsAtTheirOwnOrigin) {
   const auto scene = ReadAssetJson("scenes/Tunnel.json");
   ASSERT_TRUE(scene.is_object());
   std::map<std::string, nlohmann::json> nodes;
-  std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& n,
-                                                                            const std::string& prefix) {
-    const std::string path = prefix.empty() ? n.value("name", "") : prefix + "/" + n.value("name", "");
-    nodes[path] = n;
-    for (const auto& ch : n.value("children", nlohmann::json::array())) walk(ch, path);
-  };
-  for (const auto& o : scene["objects"]) walk(o, "");
+  for (auto& [path, n] : SceneNodes(scene)) nodes[path] = n;
   std::vector<std::string> anchors;
   for (const auto& [path, n] : nodes)
     for (const auto& c : n.value("components", nlohmann::json::array()))

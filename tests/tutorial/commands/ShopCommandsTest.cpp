@@ -25,6 +25,7 @@
 #include "progression/shop/ShopKeeper.h"
 #include "run/level/LevelControl.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FakeEquipStatus.h"
 #include "tutorial/commands/shop/RecordCommandDispose.h"
 #include "tutorial/commands/shop/ShopCommandDispose.h"
 #include "tutorial/commands/shop/StoreCommandDispose.h"
@@ -53,19 +54,6 @@ class FakeUpgradeStore : public IUpgradeStore {
   int GetCurrLevel(DroppedItemType) const override { return 0; }
   bool Upgrade(DroppedItemType) override { return false; }
   bool canUpgradeOneItem() const override { return false; }
-};
-
-class FakeEquipHolder : public IChildEquipStatus {
- public:
-  const std::set<std::string>& equipSet() const override { return set_; }
-  void Equip(const std::string&, EquipScope) override {}
-  void RemoveEquip(const std::string&, EquipScope) override {}
-  void ClearEquip(EquipScope) override {}
-  void PackageEquip() override {}
-  bool IsWearingLongWeapon() const override { return false; }
-
- private:
-  std::set<std::string> set_;
 };
 
 class ShopCommandsTest : public EngineFixture {
@@ -216,7 +204,7 @@ TEST_F(ShopCommandsTest, EveryWaitCompletesAtTheNextEventOnly_AndOutlivesNothing
   auto* level = engine.CreateGameObject("Level")->AddComponent<LevelControl>();
   auto* shop = engine.CreateGameObject("Shop")->AddComponent<GrandmaShop>();
   auto* status = engine.CreateGameObject("System")->AddComponent<ChildStatus>();
-  auto holder = std::make_shared<FakeEquipHolder>();
+  auto holder = std::make_shared<FakeEquipStatus>();
   status->SetEquipStatus(holder);
   auto equipStore = std::make_shared<FakeEquipStore>();
   auto upgradeStore = std::make_shared<FakeUpgradeStore>();
